@@ -1,0 +1,44 @@
+// The occupancy grid, derived from where the ten piece buttons stand.
+#include "main_window/form1.h"
+
+namespace trabadillo {
+
+void Form1::RebuildBoard()
+{
+    for (int c = 1; c <= kColumns; ++c)
+        for (int r = 1; r <= kRows; ++r)
+            Board[c][r] = kEmpty;
+    for (int i = 0; i <= 6; ++i) {
+        Board[i][0] = kWall;
+        Board[i][5] = kWall;
+    }
+    for (int i = 0; i <= 5; ++i) {
+        Board[0][i] = kWall;
+        Board[6][i] = kWall;
+    }
+    // Overlapping pieces (possible only while editing) just mark a shared cell once, which
+    // leaves more than two cells empty: that is how leaving edit mode sees an overlap.
+    for (int p = 0; p < kPieceCount; ++p) {
+        CurPiece = static_cast<Int16>(p);
+        LocatePiece();
+        for (const CellOffset &cell : coveredCells(kindOf(p))) {
+            const int c = CurCol + cell.dc;
+            const int r = CurRow + cell.dr;
+            if (c < 0 || c >= kBoardColumns || r < 0 || r >= kBoardRows)
+                return;  // a piece beyond the grid; nothing the game lets happen
+            Board[c][r] = kCovered;
+        }
+    }
+}
+
+void Form1::LocatePiece()
+{
+    CurTop = roundToInt16(Command1[CurPiece].Top);
+    CurLeft = roundToInt16(Command1[CurPiece].Left);
+    // The subtraction is 16-bit, the division in double precision, and a position exactly
+    // between two lines goes to the even row or column.
+    CurRow = roundToInt16(static_cast<Int16>(CurTop - kGridOrigin) / double(kCellSize) + 1);
+    CurCol = roundToInt16(static_cast<Int16>(CurLeft - kGridOrigin) / double(kCellSize) + 1);
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,51 @@
+// Trabadillo: wires the game to its windows and the desktop, then runs it.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "main_window/form1.h"
+#include "main_window/main_window_view.h"
+#include "main_window/qt_message_boxes.h"
+#include "main_window/qt_program.h"
+#include "main_window/qt_shell.h"
+
+namespace {
+
+class NoAboutWindow : public trabadillo::AboutWindowHost {
+public:
+    void showAboutModal() override {}
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName("Trabadillo");
+    app.setQuitOnLastWindowClosed(false);  // the game ends only through its own handlers
+
+    // Qt's own texts in Spanish, whatever the desktop's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
+
+    trabadillo::QtMessageBoxes messageBoxes;
+    trabadillo::QtShell shell;
+    NoAboutWindow about;
+    trabadillo::QtProgram program;
+    trabadillo::Form1 form({messageBoxes, shell, about, program});
+
+    trabadillo::MainWindowView window(form);
+    messageBoxes.setOwner(&window);
+    messageBoxes.setBeforeModal([&window] { window.render(); });
+    program.setMainWindow(&window);
+
+    form.Form_Load();
+    window.render();
+    window.adjustSize();
+    window.centreOnScreen();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#include "main_window/form1.h"
+
+namespace trabadillo {
+
+Form1::Form1(Seams seams)
+    : MainWindowControls([this] { HScroll1_Change(); })
+    , m_seams(seams)
+{
+}
+
+bool Form1::takeCommand2FocusRequest()
+{
+    const bool requested = m_command2FocusRequested;
+    m_command2FocusRequested = false;
+    return requested;
+}
+
+void Form1::setCommand2Focus()
+{
+    if (Command2.Enabled && Command2.Visible)
+        m_command2FocusRequested = true;
+}
+
+void Form1::HScroll1_Change() {}
+
+void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }
+
+}  // namespace trabadillo

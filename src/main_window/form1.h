@@ -1,0 +1,55 @@
+// The main window: the game's state, the state held in its controls, and the handlers that
+// every event of the window runs. The views only draw it and forward events to it.
+#pragma once
+
+#include <string>
+
+#include "board/game_state.h"
+#include "main_window/main_window_controls.h"
+#include "main_window/seams.h"
+
+namespace trabadillo {
+
+inline const std::string kApplicationTitle = "Trabadillo";
+
+class Form1 : public GameState, public MainWindowControls {
+public:
+    explicit Form1(Seams seams);
+    Form1(const Form1 &) = delete;
+    Form1 &operator=(const Form1 &) = delete;
+
+    // Window and menu handlers.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void MnuExit_Click();
+    void MnuAyuda_Click();
+    void MnuInfo_Click();
+
+    // Play.
+    void Command1_Click(int Index);
+    void Image1_Click(int Index);
+
+    // The solution viewer.
+    void HScroll1_Change();
+
+    // The procedures the handlers share; they talk through the state variables.
+    void RebuildBoard();
+    void LocatePiece();
+    void AddCandidate();
+    void SetDirection(int code);
+
+    bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
+
+    // "Solución" asked for the keyboard focus since the last call; the view hands it over.
+    bool takeCommand2FocusRequest();
+
+private:
+    void setCommand2Focus();
+    void showSteps();
+
+    Seams m_seams;
+    bool m_command2FocusRequested = false;
+};
+
+}  // namespace trabadillo

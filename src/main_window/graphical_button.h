@@ -1,0 +1,27 @@
+// A push button in the graphical style: a raised face in its own background colour, drawn
+// the same under every desktop theme so that the pieces look as designed.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace trabadillo {
+
+class GraphicalButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit GraphicalButton(QWidget *parent = nullptr);
+
+    void setFaceColor(QColor color);
+    QColor faceColor() const { return m_faceColor; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_faceColor = Qt::black;
+};
+
+QColor fromBgr(unsigned bgr);  // the &H00BBGGRR& colour values of the design
+
+}  // namespace trabadillo

@@ -1,0 +1,59 @@
+// What the game asks of the desktop: modal message boxes, the shell, the about window and
+// ending the program. The real ones use Qt; tests answer and record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trabadillo {
+
+// Every box carries the title "Trabadillo". Questions show the question icon with "Sí"
+// (the default) and "No"; notices show the information icon with "Aceptar".
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual bool askYesNo(const std::string &question) = 0;  // true on "Sí"
+    virtual void inform(const std::string &notice) = 0;
+};
+
+// The shell's "execute" call: opens a file or a link with the program associated with it.
+struct ShellRequest {
+    std::uintptr_t ownerWindow = 0;
+    std::string verb;
+    std::string file;
+    std::string parameters;
+    std::string directory;
+    int showCommand = 0;
+    bool operator==(const ShellRequest &) const = default;
+};
+
+inline constexpr int kShowNormal = 1;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void execute(const ShellRequest &request) = 0;  // the result is never looked at
+};
+
+class AboutWindowHost {
+public:
+    virtual ~AboutWindowHost() = default;
+    virtual void showAboutModal() = 0;  // returns when the player has closed it
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+    virtual std::string directory() const = 0;  // the directory holding the program file
+    virtual std::uintptr_t mainWindowHandle() const = 0;
+    virtual void end() = 0;  // ends the program at once, nothing asked or saved
+};
+
+struct Seams {
+    MessageBoxes &messageBoxes;
+    Shell &shell;
+    AboutWindowHost &about;
+    Program &program;
+};
+
+}  // namespace trabadillo

@@ -1,0 +1,252 @@
+// Sliding pieces by clicking them, the two destination markers, the counter and the win.
+#include <QtTest>
+
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using trabadillo::testing::LoadedGame;
+using trabadillo::testing::ShownBox;
+
+Q_DECLARE_METATYPE(trabadillo::PieceKind)
+
+namespace {
+
+const std::string kWinMessage = "Felicidades!!. Lo has logrado.";
+
+// The position one move before the built-in solution's end: piece 3 above the win cell.
+void setUpOneMoveFromWinning(Form1 &form)
+{
+    const int layout[kPieceCount][2] = {{120, 920},  {120, 1720}, {1720, 920}, {2520, 120},
+                                        {1720, 1720}, {1720, 120}, {3320, 2520}, {120, 2520},
+                                        {120, 120},  {2520, 2520}};
+    for (int i = 0; i < kPieceCount; ++i) {
+        form.Command1[i].Left = layout[i][0];
+        form.Command1[i].Top = layout[i][1];
+    }
+    form.RebuildBoard();
+}
+
+}  // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void probeCellsAreTheNewlyCoveredCells_data()
+    {
+        using Cells = std::vector<CellOffset>;
+        QTest::addColumn<PieceKind>("kind");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<Cells>("cells");
+        QTest::newRow("2x1 left") << PieceKind::Wide2x1 << 0 << Cells{{-1, 0}};
+        QTest::newRow("2x1 right") << PieceKind::Wide2x1 << 1 << Cells{{2, 0}};
+        QTest::newRow("2x1 up") << PieceKind::Wide2x1 << 2 << Cells{{0, -1}, {1, -1}};
+        QTest::newRow("2x1 down") << PieceKind::Wide2x1 << 3 << Cells{{0, 1}, {1, 1}};
+        QTest::newRow("2x2 left") << PieceKind::Square2x2 << 0 << Cells{{-1, 0}, {-1, 1}};
+        QTest::newRow("2x2 right") << PieceKind::Square2x2 << 1 << Cells{{2, 0}, {2, 1}};
+        QTest::newRow("2x2 up") << PieceKind::Square2x2 << 2 << Cells{{0, -1}, {1, -1}};
+        QTest::newRow("2x2 down") << PieceKind::Square2x2 << 3 << Cells{{0, 2}, {1, 2}};
+        QTest::newRow("1x2 left") << PieceKind::Tall1x2 << 0 << Cells{{-1, 0}, {-1, 1}};
+        QTest::newRow("1x2 right") << PieceKind::Tall1x2 << 1 << Cells{{1, 0}, {1, 1}};
+        QTest::newRow("1x2 up") << PieceKind::Tall1x2 << 2 << Cells{{0, -1}};
+        QTest::newRow("1x2 down") << PieceKind::Tall1x2 << 3 << Cells{{0, 2}};
+        QTest::newRow("1x1 left") << PieceKind::Small1x1 << 0 << Cells{{-1, 0}};
+        QTest::newRow("1x1 right") << PieceKind::Small1x1 << 1 << Cells{{1, 0}};
+        QTest::newRow("1x1 up") << PieceKind::Small1x1 << 2 << Cells{{0, -1}};
+        QTest::newRow("1x1 down") << PieceKind::Small1x1 << 3 << Cells{{0, 1}};
+    }
+    void probeCellsAreTheNewlyCoveredCells()
+    {
+        QFETCH(PieceKind, kind);
+        QFETCH(int, direction);
+        QFETCH(std::vector<CellOffset>, cells);
+        const CellList probe = probeCells(kind, direction);
+        QCOMPARE(std::vector<CellOffset>(probe.begin(), probe.end()), cells);
+    }
+
+    void clickInStartLayout_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("4 slides right") << 4 << 2520 << 920 << 1;
+        QTest::newRow("5 slides left") << 5 << 2520 << 920 << 1;
+        QTest::newRow("6 slides left") << 6 << 2520 << 1720 << 1;
+        QTest::newRow("0 is stuck") << 0 << 120 << 120 << 0;
+        QTest::newRow("1 is stuck") << 1 << 1720 << 120 << 0;
+        QTest::newRow("2 is stuck") << 2 << 3320 << 120 << 0;
+        QTest::newRow("3 is stuck") << 3 << 120 << 920 << 0;
+        QTest::newRow("7 is stuck") << 7 << 120 << 2520 << 0;
+        QTest::newRow("8 is stuck") << 8 << 1720 << 2520 << 0;
+        QTest::newRow("9 is stuck") << 9 << 3320 << 2520 << 0;
+    }
+    void clickInStartLayout()
+    {
+        QFETCH(int, piece);
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.HScroll1.Enabled = true;
+        form.Command2.Enabled = false;
+        form.takeCommand2FocusRequest();
+
+        form.Command1_Click(piece);
+
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, steps);
+        QCOMPARE(form.Command1[piece].Left, left);
+        QCOMPARE(form.Command1[piece].Top, top);
+        QCOMPARE(form.Steps, steps);
+        QCOMPARE(form.Label3.Caption, std::to_string(steps));
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+        QVERIFY(!form.HScroll1.Enabled);
+        QVERIFY(form.Command2.Enabled);
+        QVERIFY(form.takeCommand2FocusRequest());
+        QVERIFY(game.messageBoxes.shown.empty());
+    }
+
+    void twoDestinationsThenAMarker_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("Image1(1) takes 6 up") << 1 << 3320 << 920;
+        QTest::newRow("Image1(0) takes 6 left") << 0 << 2520 << 1720;
+    }
+    void twoDestinationsThenAMarker()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(5);
+        form.Command1_Click(6);
+
+        QCOMPARE(form.Command1[6].Left, 3320);
+        QCOMPARE(form.Command1[6].Top, 1720);
+        QCOMPARE(form.Steps, 1);
+        QVERIFY(form.Image1[0].Visible && form.Image1[1].Visible);
+        QCOMPARE(std::pair(form.Image1[0].Left, form.Image1[0].Top), std::pair(2520, 1720));
+        QCOMPARE(std::pair(form.Image1[1].Left, form.Image1[1].Top), std::pair(3320, 920));
+        QCOMPARE(form.PendingPiece, 6);
+
+        QFETCH(int, marker);
+        form.Image1_Click(marker);
+
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QCOMPARE(form.Command1[6].Left, left);
+        QCOMPARE(form.Command1[6].Top, top);
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+        QCOMPARE(form.Steps, 2);
+        QCOMPARE(form.Label3.Caption, "2");
+        int empty = 0;  // the temporary mark is gone with the rebuild
+        for (int c = 1; c <= kColumns; ++c)
+            for (int r = 1; r <= kRows; ++r)
+                empty += form.Board[c][r] == kEmpty;
+        QCOMPARE(empty, 2);
+    }
+
+    void anotherClickEndsTheChoice()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(5);
+        form.Command1_Click(6);
+        form.Command1_Click(0);
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+        form.Command1_Click(6);
+        QVERIFY(form.Image1[0].Visible && form.Image1[1].Visible);
+        QCOMPARE(std::pair(form.Image1[0].Left, form.Image1[0].Top), std::pair(2520, 1720));
+        QCOMPARE(form.Steps, 1);
+    }
+
+    void oneFreeDirectionInALineMovesAtOnce()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(5);
+        form.Command1_Click(6);
+        form.Image1_Click(0);  // 6 left: the empty cells are now (5, 2) above (5, 3)
+        form.Command1_Click(2);
+        QCOMPARE(form.Command1[2].Top, 920);
+        QVERIFY(!form.Image1[0].Visible);
+        QCOMPARE(form.Steps, 3);
+    }
+
+    void pieceNeedsBothCellsOfASide()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(5);  // empty cells (5, 2) and (4, 3)
+        form.Command1_Click(6);
+        form.Image1_Click(1);    // 6 up: empty cells (4, 3) and (5, 3)
+        form.Command1_Click(4);  // (4, 3) is free but (4, 2) is not
+        QCOMPARE(form.Command1[4].Left, 1720);
+        QCOMPARE(form.Steps, 2);
+    }
+
+    void bigPieceMovesAtOnceWhenASideIsClear()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(4);  // frees (3, 2) and (3, 3)
+        form.Command1_Click(3);
+        QCOMPARE(form.Command1[3].Left, 920);
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+        QCOMPARE(form.Steps, 2);
+    }
+
+    void winMessageOnEveryPlayClickAtTheGoal()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        setUpOneMoveFromWinning(form);
+        form.Steps = 171;
+        std::vector<std::string> counterWhileShown;
+        game.messageBoxes.whileShown = [&] {
+            counterWhileShown.push_back(form.Label3.Caption);
+            QVERIFY(!form.Command2.Enabled);  // "Solución" comes back only afterwards
+        };
+
+        form.Command2.Enabled = false;
+        form.Command1_Click(3);
+        QCOMPARE(form.Command1[3].Top, 920);
+        form.Command2.Enabled = false;
+        form.Command1_Click(0);  // moves nothing, still at the goal
+
+        const std::vector<ShownBox> expected(2, ShownBox{ShownBox::Notice, kWinMessage});
+        QCOMPARE(game.messageBoxes.shown, expected);
+        QCOMPARE(counterWhileShown, (std::vector<std::string>{"172", "172"}));
+        QCOMPARE(form.Steps, 172);
+        QVERIFY(form.Command2.Enabled);
+    }
+
+    void counterStopsAtItsTop()
+    {
+        LoadedGame game;
+        game.form.Steps = 32766;
+        game.form.Command1_Click(4);
+        game.form.Command1_Click(4);
+        QCOMPARE(game.form.Command1[4].Left, 1720);  // both moves were made
+        QCOMPARE(game.form.Steps, 32767);
+        QCOMPARE(game.form.Label3.Caption, "32767");
+    }
+
+    void clickInEditModeOnlyStopsTheViewer()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.MnuPrepara.Caption = kEditModeCaption;
+        form.HScroll1.Enabled = true;
+        form.Command2.Enabled = false;
+        const auto before = game.positions();
+        form.Command1_Click(4);
+        QVERIFY(!form.HScroll1.Enabled);
+        QVERIFY(!form.Command2.Enabled);
+        QCOMPARE(game.positions(), before);
+        QCOMPARE(form.Steps, 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPlay)
+#include "test_play.moc"

@@ -1,0 +1,139 @@
+// The main window on screen: geometry, menus, and clicks that reach the game through the
+// window, so that what stands in front is what gets hit.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "main_window/graphical_button.h"
+#include "main_window/main_window_view.h"
+#include "main_window/marker_image.h"
+#include "main_window/qt_shell.h"
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using trabadillo::testing::LoadedGame;
+using trabadillo::testing::ShownBox;
+
+namespace {
+
+struct ShownGame : LoadedGame {
+    MainWindowView view{form};
+    ShownGame()
+    {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    // A left click at a point of the client area, delivered to whatever the window shows there.
+    void clickAt(QPoint point)
+    {
+        QWidget *client = view.clientArea();
+        QTest::mouseClick(client->window(), Qt::LeftButton, {}, client->mapTo(client->window(), point));
+    }
+};
+
+QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
+
+}  // namespace
+
+class TestMainWindowView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutFollowsTheTwips()
+    {
+        ShownGame game;
+        QCOMPARE(game.view.clientArea()->size(), QSize(283, 270));
+        QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
+        // Touching pieces touch on screen: 0 ends where 1 begins.
+        QCOMPARE(game.view.piece(0)->geometry(), QRect(8, 8, 107, 53));
+        QCOMPARE(game.view.piece(1)->geometry().left(), game.view.piece(0)->geometry().right() + 1);
+        QCOMPARE(game.view.piece(3)->geometry(), QRect(8, 61, 107, 107));
+        QCOMPARE(game.view.solutionButton()->geometry(), QRect(72, 240, 65, 25));
+        QCOMPARE(game.view.scrollBar()->geometry(), QRect(144, 240, 129, 25));
+        QCOMPARE(game.view.counter()->text(), "0");
+        QCOMPARE(game.view.piece(5)->faceColor(), QColor(255, 128, 0));
+        QCOMPARE(game.view.piece(5)->text(), "5");
+        QVERIFY(!game.view.scrollBar()->isEnabled());
+        QVERIFY(!game.view.fondoBot()->isVisible());
+        QVERIFY(!game.view.marker(0)->isVisible());
+    }
+
+    void menusHaveTheirCaptions()
+    {
+        ShownGame game;
+        QStringList bar;
+        QMap<QString, QStringList> items;
+        for (QAction *entry : game.view.menuBar()->actions()) {
+            bar << entry->text();
+            if (entry->menu())
+                for (QAction *item : entry->menu()->actions()) {
+                    items[entry->text()] << item->text();
+                    QVERIFY(item->shortcut().isEmpty() && !item->isCheckable());
+                }
+        }
+        QCOMPARE(bar, (QStringList{"Juego", "Editar", "Ayuda"}));
+        QVERIFY(!game.view.menuBar()->actions()[1]->menu());
+        QCOMPARE(items["Juego"], (QStringList{"Guardar", "Cargar", "Reiniciar", "Salir"}));
+        QCOMPARE(items["Ayuda"], (QStringList{"Instrucciones", "Acerca de..."}));
+    }
+
+    void clickSlidesThePieceOnScreen()
+    {
+        ShownGame game;
+        game.clickAt(centreOf(game.view.piece(4)));
+        QCOMPARE(game.form.Command1[4].Left, 2520);
+        QCOMPARE(game.view.piece(4)->geometry(), QRect(168, 61, 53, 107));
+        QCOMPARE(game.view.counter()->text(), "1");
+        QVERIFY(game.view.solutionButton()->hasFocus());
+    }
+
+    void markersAppearAndTakeTheClick()
+    {
+        ShownGame game;
+        game.clickAt(centreOf(game.view.piece(5)));
+        game.clickAt(centreOf(game.view.piece(6)));
+        QVERIFY(game.view.marker(0)->isVisible() && game.view.marker(1)->isVisible());
+        QCOMPARE(game.view.marker(1)->geometry().topLeft(), QPoint(221, 61));
+        game.clickAt(centreOf(game.view.marker(1)));
+        QCOMPARE(game.view.piece(6)->geometry().topLeft(), QPoint(221, 61));
+        QVERIFY(!game.view.marker(0)->isVisible() && !game.view.marker(1)->isVisible());
+        QCOMPARE(game.view.counter()->text(), "2");
+    }
+
+    void exitQuestionGoesThroughTheSeam()
+    {
+        ShownGame game;
+        game.messageBoxes.answers = {false};
+        QAction *juego = game.view.menuBar()->actions()[0];
+        juego->menu()->actions()[3]->trigger();
+        QCOMPARE(game.messageBoxes.shown, (std::vector<ShownBox>{{ShownBox::Question, "Quieres salir?"}}));
+        QCOMPARE(game.program.ended, 0);
+    }
+
+    void shellTargets_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QUrl>("target");
+        QTest::newRow("help page beside the program")
+            << "Open" << "Instrucciones.htm" << QUrl::fromLocalFile("/opt/game/Instrucciones.htm");
+        QTest::newRow("mail link") << "Open" << "mailto:juego@example.org" << QUrl("mailto:juego@example.org");
+        QTest::newRow("web link") << "Open" << "http://www.example.org" << QUrl("http://www.example.org");
+        QTest::newRow("other verbs open nothing") << "Print" << "Instrucciones.htm" << QUrl();
+    }
+    void shellTargets()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, file);
+        QFETCH(QUrl, target);
+        const ShellRequest request{0, verb.toStdString(), file.toStdString(), "", "/opt/game", kShowNormal};
+        QCOMPARE(shellTarget(request), target);
+    }
+};
+
+QTEST_MAIN(TestMainWindowView)
+#include "test_main_window_view.moc"

@@ -1,0 +1,85 @@
+// Desktop stand-ins for tests: message boxes answer from a script and remember what they
+// showed, the shell and the about window record their calls.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window/form1.h"
+
+namespace trabadillo::testing {
+
+struct ShownBox {
+    enum Kind { Question, Notice } kind;
+    std::string text;
+    bool operator==(const ShownBox &) const = default;
+};
+
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    std::deque<bool> answers;  // the replies to the next questions, "Sí" is true
+    std::vector<ShownBox> shown;
+    std::function<void()> whileShown;  // runs while a box is up, to look at the game then
+
+    bool askYesNo(const std::string &question) override
+    {
+        shown.push_back({ShownBox::Question, question});
+        if (whileShown)
+            whileShown();
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void inform(const std::string &notice) override
+    {
+        shown.push_back({ShownBox::Notice, notice});
+        if (whileShown)
+            whileShown();
+    }
+};
+
+class RecordingShell : public Shell {
+public:
+    std::vector<ShellRequest> requests;
+    void execute(const ShellRequest &request) override { requests.push_back(request); }
+};
+
+class CountingAboutWindow : public AboutWindowHost {
+public:
+    int shown = 0;
+    void showAboutModal() override { ++shown; }
+};
+
+class RecordingProgram : public Program {
+public:
+    int ended = 0;
+    std::string directory() const override { return "/opt/trabadillo"; }
+    std::uintptr_t mainWindowHandle() const override { return 0x2a; }
+    void end() override { ++ended; }
+};
+
+// A main window that has run its load handler, with every seam faked.
+struct LoadedGame {
+    ScriptedMessageBoxes messageBoxes;
+    RecordingShell shell;
+    CountingAboutWindow about;
+    RecordingProgram program;
+    Form1 form{{messageBoxes, shell, about, program}};
+
+    LoadedGame() { form.Form_Load(); }
+
+    // Where each piece stands, as (Left, Top) pairs.
+    std::vector<std::pair<int, int>> positions() const
+    {
+        std::vector<std::pair<int, int>> result;
+        for (const CommandButton &piece : form.Command1)
+            result.emplace_back(piece.Left, piece.Top);
+        return result;
+    }
+};
+
+}  // namespace trabadillo::testing

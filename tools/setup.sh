@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the game need, only when something is missing.
+set -euo pipefail
+
+packages=(
+    cmake g++ make
+    qt6-base-dev            # Qt Widgets, Qt Test, moc/rcc, the xcb and offscreen platforms
+    qt6-translations-l10n   # Qt's own Spanish texts; only a recommendation of the Qt packages
+    libgl-dev               # Qt6Gui's CMake package asks for OpenGL headers
+    fonts-dejavu-core       # a sans-serif face for every label and piece
+    xdg-utils               # lets the help page and the links reach the browser and mail program
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
