@@ -5,12 +5,14 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "main_window/graphical_button.h"
 #include "main_window/main_window_view.h"
 #include "main_window/marker_image.h"
+#include "main_window/qt_message_boxes.h"
 #include "main_window/qt_shell.h"
 #include "support/fake_seams.h"
 
@@ -36,6 +38,22 @@ struct ShownGame : LoadedGame {
 };
 
 QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
+
+// Looks at the message box that opens next, then presses the button with the given text.
+void answerNextBox(QMessageBox **seen, QStringList *buttons, const QString &press)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        *seen = box;
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            *buttons << button->text();
+            if (button->text() == press)
+                button->click();
+        }
+    });
+}
 
 }  // namespace
 
@@ -112,6 +130,44 @@ private slots:
         juego->menu()->actions()[3]->trigger();
         QCOMPARE(game.messageBoxes.shown, (std::vector<ShownBox>{{ShownBox::Question, "Quieres salir?"}}));
         QCOMPARE(game.program.ended, 0);
+    }
+
+    void realBoxesSpeakSpanish()
+    {
+        QtMessageBoxes boxes;
+        int beforeModal = 0;
+        boxes.setBeforeModal([&] { ++beforeModal; });
+        QMessageBox *box = nullptr;
+        QStringList buttons;
+
+        answerNextBox(&box, &buttons, "No");
+        QVERIFY(!boxes.askYesNo("Quieres salir?"));
+        QVERIFY(box);
+        QCOMPARE(buttons, (QStringList{"Sí", "No"}));
+
+        buttons.clear();
+        answerNextBox(&box, &buttons, "Sí");
+        QVERIFY(boxes.askYesNo("Quieres salir?"));
+
+        buttons.clear();
+        answerNextBox(&box, &buttons, "Aceptar");
+        boxes.inform("Felicidades!!. Lo has logrado.");
+        QCOMPARE(buttons, QStringList{"Aceptar"});
+        QCOMPARE(beforeModal, 3);
+    }
+
+    void questionsDefaultToYesAndEscapeToNo()
+    {
+        QtMessageBoxes boxes;
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), "Trabadillo");
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QVERIFY(!boxes.askYesNo("Quieres salir?"));
     }
 
     void shellTargets_data()
