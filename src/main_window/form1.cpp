@@ -21,8 +21,6 @@ void Form1::setCommand2Focus()
         m_command2FocusRequested = true;
 }
 
-void Form1::HScroll1_Change() {}
-
 void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }
 
 }  // namespace trabadillo

@@ -31,6 +31,7 @@ public:
     void Image1_Click(int Index);
 
     // The solution viewer.
+    void Command2_Click();
     void HScroll1_Change();
 
     // The procedures the handlers share; they talk through the state variables.
@@ -38,6 +39,10 @@ public:
     void LocatePiece();
     void AddCandidate();
     void SetDirection(int code);
+    void ApplySolutionStep();
+    void BuildSolution();
+    // Back to play mode, without the overlap test of leaving edit mode by its menu entry.
+    void ReturnToPlayMode();
 
     bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
 

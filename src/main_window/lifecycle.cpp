@@ -17,6 +17,7 @@ void Form1::Form_Load()
     Image1[0].Visible = false;
     Image1[1].Visible = false;
     HScroll1.Enabled = false;
+    BuildSolution();
     m_seams.about.showAboutModal();  // the splash: the window appears only after it closes
 }
 

@@ -12,6 +12,7 @@
 #include "main_window/graphical_button.h"
 #include "main_window/marker_image.h"
 #include "main_window/twips.h"
+#include "solution/solution_scroll_bar.h"
 
 namespace trabadillo {
 
@@ -63,11 +64,11 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     m_command2 = new QPushButton(m_client);
     m_command2->setAutoDefault(false);
+    connect(m_command2, &QPushButton::clicked, this, [this] { handle([this] { m_form.Command2_Click(); }); });
 
-    m_hScroll1 = new QScrollBar(Qt::Horizontal, m_client);
-    m_hScroll1->setFocusPolicy(Qt::StrongFocus);
-    m_hScroll1->setSingleStep(ScrollBar::SmallChange);
-    m_hScroll1->setPageStep(ScrollBar::LargeChange);
+    m_hScroll1 = new SolutionScrollBar(m_client);
+    connect(m_hScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }); });
 
     buildMenus();
     setTabOrder();

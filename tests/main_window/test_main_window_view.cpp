@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "main_window/graphical_button.h"
 #include "main_window/main_window_view.h"
@@ -120,6 +121,61 @@ private slots:
         QCOMPARE(game.view.piece(6)->geometry().topLeft(), QPoint(221, 61));
         QVERIFY(!game.view.marker(0)->isVisible() && !game.view.marker(1)->isVisible());
         QCOMPARE(game.view.counter()->text(), "2");
+    }
+
+    void scrollBarArrowStepsOnce()
+    {
+        ShownGame game;
+        game.clickAt(centreOf(game.view.solutionButton()));
+        QScrollBar *bar = game.view.scrollBar();
+        QVERIFY(bar->isEnabled());
+        QVERIFY(!game.view.solutionButton()->isEnabled());
+        const QPoint rightArrow(bar->geometry().right() - 3, bar->geometry().center().y());
+        for (int step = 1; step <= 3; ++step) {
+            game.clickAt(rightArrow);
+            QCOMPARE(bar->value(), step);
+            QCOMPARE(game.view.counter()->text(), QString::number(step));
+        }
+        QCOMPARE(game.form.ShownStep, 3);
+        QCOMPARE(game.form.Command1[9].Top, 1720);  // moves 1 to 3 took 6 left and 9 up
+        QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
+    }
+
+    void thumbDragIsOneRefusedJump()
+    {
+        ShownGame game;
+        game.form.Command2_Click();
+        for (int step = 1; step <= 5; ++step)
+            game.form.HScroll1.setValue(step);
+        game.view.render();
+        const auto before = game.positions();
+        QScrollBar *bar = game.view.scrollBar();
+
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QPoint grab = bar->mapTo(bar->window(), thumb.center());
+
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        QTest::mousePress(bar->window(), Qt::LeftButton, {}, grab);
+        for (int dx = 2; dx <= 12; dx += 2)
+            QTest::mouseMove(bar->window(), grab + QPoint(dx, 0));
+        QVERIFY(bar->sliderPosition() > 6);  // the thumb went several steps...
+        QCOMPARE(changes.count(), 0);         // ...and nothing reached the game yet
+        QTest::mouseRelease(bar->window(), Qt::LeftButton, {}, grab + QPoint(12, 0));
+
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(changes.first().first().toInt() > 6);
+        QCOMPARE(bar->value(), 5);
+        QCOMPARE(game.view.counter()->text(), "5");
+        QCOMPARE(game.positions(), before);
     }
 
     void exitQuestionGoesThroughTheSeam()

@@ -1,0 +1,21 @@
+// The built-in solution: 172 single-cell moves from the start layout to the win, each a piece
+// digit and a direction letter ("I" left, "D" right, "B" up, "J" down).
+#pragma once
+
+#include <string>
+
+namespace trabadillo {
+
+// The moves written one after another, as the game has always carried them.
+std::string solutionText();
+
+// Two characters for solution step `step` (1 to 172) of the text.
+std::string solutionMove(const std::string &text, int step);
+
+// The same piece sliding back: "I" and "D" swap, as do "B" and "J".
+std::string reverseMove(const std::string &move);
+
+// Column and row offsets of a direction letter; false for any other letter.
+bool letterOffsets(char letter, int &deltaX, int &deltaY);
+
+}  // namespace trabadillo

@@ -1,0 +1,21 @@
+// The viewer's scrollbar: every arrow, trough click, key or wheel notch is one step, and a
+// dragged thumb reports once, when it is let go, so that a drag is one jump.
+#pragma once
+
+#include <QScrollBar>
+
+namespace trabadillo {
+
+class SolutionScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit SolutionScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int m_wheelAngle = 0;
+};
+
+}  // namespace trabadillo

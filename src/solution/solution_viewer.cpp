@@ -1,0 +1,75 @@
+// The solution viewer: "Solución" puts the start layout back and the scrollbar steps through
+// the built-in solution one move at a time, refusing any larger jump.
+#include "main_window/form1.h"
+#include "solution/solution_moves.h"
+
+namespace trabadillo {
+
+void Form1::BuildSolution()
+{
+    const std::string text = solutionText();
+    for (int j = 1; j <= kSolutionSteps; ++j)
+        Solution[j] = solutionMove(text, j);
+}
+
+void Form1::Command2_Click()
+{
+    if (!HScroll1.Enabled) {
+        HScroll1.Enabled = true;
+        HScroll1.setMin(0);
+        HScroll1.setMax(kSolutionSteps);
+        // The viewer's own jump back to 0 passes the one-step rule; whatever the nested
+        // change does to the board is wiped out below.
+        ScrollReset = true;
+        HScroll1.setValue(0);
+        Label3.Caption = std::to_string(HScroll1.Value());
+        ShownStep = 0;
+        Steps = 0;
+        ScrollReset = false;
+    }
+    for (int i = 0; i < kPieceCount; ++i) {
+        Command1[i].Left = InitLeft[i];
+        Command1[i].Top = InitTop[i];
+    }
+    RebuildBoard();
+    ReturnToPlayMode();
+    Command2.Enabled = false;
+}
+
+void Form1::HScroll1_Change()
+{
+    const int V = HScroll1.Value();
+    if (V == ShownStep + 1 || V == ShownStep - 1 || ScrollReset) {
+        StepForward = V == ShownStep + 1;
+        Label3.Caption = std::to_string(V);
+        if (HScroll1.Enabled)
+            ApplySolutionStep();
+        ShownStep = static_cast<Int16>(V);
+        Steps = ShownStep;
+    } else {
+        // The thumb snaps back; the nested change this causes finds nothing to accept.
+        HScroll1.setValue(ShownStep);
+    }
+    ScrollReset = false;
+}
+
+void Form1::ApplySolutionStep()
+{
+    const int V = HScroll1.Value();
+    const int entry = StepForward ? V : V + 1;
+    if (entry < 1 || entry > kSolutionSteps)
+        return;
+    const std::string move = StepForward ? Solution[entry] : reverseMove(Solution[entry]);
+    int deltaX = 0;
+    int deltaY = 0;
+    if (move.size() != 2 || !letterOffsets(move[1], deltaX, deltaY))
+        return;
+    DeltaX = static_cast<Int16>(deltaX);
+    DeltaY = static_cast<Int16>(deltaY);
+    CommandButton &piece = Command1[move[0] - '0'];
+    piece.Left += DeltaX * kCellSize;
+    piece.Top += DeltaY * kCellSize;
+    RebuildBoard();
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,185 @@
+// Stepping through the built-in solution with the scrollbar, and taking over from it.
+#include <QtTest>
+
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using trabadillo::testing::LoadedGame;
+
+namespace {
+
+using Positions = std::vector<std::pair<int, int>>;
+
+const Positions kAfterTheSolution = {{120, 920},  {120, 1720}, {1720, 920}, {2520, 920},
+                                     {1720, 1720}, {1720, 120}, {3320, 2520}, {120, 2520},
+                                     {120, 120},  {2520, 2520}};
+
+// Arrow clicks, one step each, checking the viewer's promises after every one.
+void stepTo(LoadedGame &game, int target)
+{
+    Form1 &form = game.form;
+    while (form.HScroll1.Value() != target) {
+        form.HScroll1.setValue(form.HScroll1.Value() + (target > form.HScroll1.Value() ? 1 : -1));
+        QCOMPARE(form.ShownStep, form.HScroll1.Value());
+        QCOMPARE(form.Steps, form.ShownStep);
+        QCOMPARE(form.Label3.Caption, std::to_string(form.Steps));
+    }
+}
+
+int emptyPlayCells(const Form1 &form)
+{
+    int count = 0;
+    for (int c = 1; c <= kColumns; ++c)
+        for (int r = 1; r <= kRows; ++r)
+            count += form.Board[c][r] == kEmpty;
+    return count;
+}
+
+}  // namespace
+
+class TestSolutionViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingShowsStepZero()
+    {
+        LoadedGame game;
+        const Positions start = game.positions();
+        game.form.Command2_Click();
+        QVERIFY(game.form.HScroll1.Enabled);
+        QCOMPARE(game.form.HScroll1.Min(), 0);
+        QCOMPARE(game.form.HScroll1.Max(), 172);
+        QCOMPARE(game.form.HScroll1.Value(), 0);
+        QCOMPARE(game.form.Label3.Caption, "0");
+        QCOMPARE(game.form.Steps, 0);
+        QCOMPARE(game.positions(), start);
+        QVERIFY(!game.form.Command2.Enabled);
+    }
+
+    void replayForwardAndBack()
+    {
+        LoadedGame game;
+        const Positions start = game.positions();
+        const BoardGrid startBoard = game.form.Board;
+        game.form.Command2_Click();
+
+        stepTo(game, 172);
+        QCOMPARE(game.positions(), kAfterTheSolution);
+        QCOMPARE(emptyPlayCells(game.form), 2);
+        QVERIFY(game.form.Board[4][1] == kEmpty && game.form.Board[5][1] == kEmpty);
+        QVERIFY(game.messageBoxes.shown.empty());  // no congratulations while viewing
+
+        stepTo(game, 0);
+        QCOMPARE(game.positions(), start);
+        QVERIFY(game.form.Board == startBoard);
+    }
+
+    void oneStepBackUndoesOneStep()
+    {
+        LoadedGame game;
+        game.form.Command2_Click();
+        stepTo(game, 20);
+        const Positions at20 = game.positions();
+        stepTo(game, 21);
+        QVERIFY(game.positions() != at20);
+        stepTo(game, 20);
+        QCOMPARE(game.positions(), at20);
+    }
+
+    void jumpsAreRefused_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("5 to 9") << 5 << 9;
+        QTest::newRow("0 to 50 right after opening") << 0 << 50;
+        QTest::newRow("9 back to 5") << 9 << 5;
+        QTest::newRow("0 to the end") << 0 << 172;
+    }
+    void jumpsAreRefused()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        LoadedGame game;
+        game.form.Command2_Click();
+        stepTo(game, from);
+        const Positions before = game.positions();
+
+        game.form.HScroll1.setValue(to);
+
+        QCOMPARE(game.form.HScroll1.Value(), from);
+        QCOMPARE(game.form.ShownStep, from);
+        QCOMPARE(game.form.Steps, from);
+        QCOMPARE(game.form.Label3.Caption, std::to_string(from));
+        QCOMPARE(game.positions(), before);
+        QVERIFY(!game.form.ScrollReset);
+    }
+
+    void takingOverAtAStepCountsOn()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command2_Click();
+        stepTo(game, 40);
+        // At step 40 piece 9 can only slide up.
+        const int top = form.Command1[9].Top;
+        form.Command1_Click(9);
+        QCOMPARE(form.Command1[9].Top, top - 800);
+        QVERIFY(!form.HScroll1.Enabled);
+        QCOMPARE(form.HScroll1.Value(), 40);
+        QCOMPARE(form.Label3.Caption, "41");
+        QVERIFY(form.Command2.Enabled);
+        QVERIFY(form.takeCommand2FocusRequest());
+
+        // Opening again resets the scrollbar from 40 to 0 and puts the start back.
+        const Positions start = LoadedGame().positions();
+        form.Command2_Click();
+        QCOMPARE(form.HScroll1.Value(), 0);
+        QCOMPARE(form.ShownStep, 0);
+        QCOMPARE(form.Label3.Caption, "0");
+        QCOMPARE(game.positions(), start);
+        QCOMPARE(emptyPlayCells(form), 2);
+        stepTo(game, 1);  // and the viewer steps from there again
+        QCOMPARE(form.Command1[6].Left, 2520);
+    }
+
+    void openingAfterPlayStartsAtZero()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        for (int move = 0; move < 7; ++move)  // piece 4 to and fro, the scrollbar still at 0
+            form.Command1_Click(4);
+        QCOMPARE(form.Steps, 7);
+        form.Command2_Click();
+        QCOMPARE(form.Label3.Caption, "0");
+        form.Command1_Click(4);
+        QCOMPARE(form.Label3.Caption, "1");
+    }
+
+    void openingLeavesEditMode()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.MnuPrepara.Caption = kEditModeCaption;
+        form.FondoBot.Visible = true;
+        form.Fondo.Visible = false;
+        form.MnuSave.Enabled = false;
+        for (CommandButton &piece : form.Command1) {
+            piece.Caption.clear();
+            piece.Drag = DragMode::Automatic;
+        }
+        form.Image1[0].Visible = form.Image1[1].Visible = true;
+
+        form.Command2_Click();
+
+        QCOMPARE(form.MnuPrepara.Caption, "Editar");
+        QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible && form.MnuSave.Enabled);
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+        for (int i = 0; i < kPieceCount; ++i) {
+            QCOMPARE(form.Command1[i].Caption, std::to_string(i));
+            QVERIFY(form.Command1[i].Drag == DragMode::Manual);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSolutionViewer)
+#include "test_solution_viewer.moc"
