@@ -3,6 +3,37 @@
 
 namespace trabadillo {
 
+void Form1::MnuPrepara_Click()
+{
+    if (isPlayMode()) {
+        MnuPrepara.Caption = kEditModeCaption;
+        FondoBot.Visible = true;
+        Fondo.Visible = false;
+        for (CommandButton &piece : Command1) {
+            piece.Caption.clear();
+            piece.Drag = DragMode::Automatic;
+        }
+        MnuSave.Enabled = false;
+        // A choice between two destinations would outlive the pieces it was made for.
+        Image1[0].Visible = false;
+        Image1[1].Visible = false;
+        return;
+    }
+
+    // Ten pieces that do not overlap leave exactly two of the twenty cells empty; the walls
+    // hold 2 and never count.
+    RebuildBoard();
+    int empty = 0;
+    for (int c = 0; c <= 6; ++c)
+        for (int r = 0; r <= 5; ++r)
+            empty += Board[c][r] == kEmpty;
+    if (empty != 2) {
+        m_seams.messageBoxes.inform("No puede haber fichas superpuestas.");
+        return;
+    }
+    ReturnToPlayMode();
+}
+
 void Form1::ReturnToPlayMode()
 {
     Image1[0].Visible = false;

@@ -34,12 +34,21 @@ public:
     void Command2_Click();
     void HScroll1_Change();
 
+    // Edit mode and placing pieces by dragging them; positions are twips within the control.
+    void MnuPrepara_Click();
+    void Command1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Command1_StartDrag(int Index);
+    void Command1_DragOver(int Index, double X, double Y);
+    void Command1_DragDrop(int Index, double X, double Y);
+    void FondoBot_DragDrop(double X, double Y);
+
     // The procedures the handlers share; they talk through the state variables.
     void RebuildBoard();
     void LocatePiece();
     void AddCandidate();
     void SetDirection(int code);
     void ApplySolutionStep();
+    void PlaceDraggedPiece();
     void BuildSolution();
     // Back to play mode, without the overlap test of leaving edit mode by its menu entry.
     void ReturnToPlayMode();

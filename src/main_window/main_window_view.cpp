@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "editor/board_drag_drop.h"
 #include "main_window/board_background.h"
 #include "main_window/fonts.h"
 #include "main_window/graphical_button.h"
@@ -70,6 +71,10 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }); });
 
+    std::array<QWidget *, kPieceCount> pieces;
+    std::copy(m_pieces.begin(), m_pieces.end(), pieces.begin());
+    new BoardDragDrop(m_form, pieces, m_fondoBot, [this] { render(); }, this);
+
     buildMenus();
     setTabOrder();
     setWindowTitle(text(m_form.Caption));
@@ -88,6 +93,7 @@ void MainWindowView::buildMenus()
     m_mnuAyuda = m_mnuHelpp->addAction(QString());
     m_mnuInfo = m_mnuHelpp->addAction(QString());
 
+    connect(m_mnuPrepara, &QAction::triggered, this, [this] { handle([this] { m_form.MnuPrepara_Click(); }); });
     connect(m_mnuExit, &QAction::triggered, this, [this] { handle([this] { m_form.MnuExit_Click(); }); });
     connect(m_mnuAyuda, &QAction::triggered, this, [this] { handle([this] { m_form.MnuAyuda_Click(); }); });
     connect(m_mnuInfo, &QAction::triggered, this, [this] { handle([this] { m_form.MnuInfo_Click(); }); });

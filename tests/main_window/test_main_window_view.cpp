@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
+#include "editor/board_drag_drop.h"
 #include "main_window/graphical_button.h"
 #include "main_window/main_window_view.h"
 #include "main_window/marker_image.h"
@@ -39,6 +40,28 @@ struct ShownGame : LoadedGame {
 };
 
 QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
+
+// Presses the left button on a piece at `grab` (in its own pixels) and pulls it away: the
+// drag begins, though offscreen it ends at once, without a drop.
+void startDragging(ShownGame &game, int piece, QPoint grab)
+{
+    QWidget *window = game.view.window();
+    const QPoint at = game.view.piece(piece)->mapTo(window, grab);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseMove(window, at + QPoint(12, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(12, 0));
+}
+
+// Delivers the drop of a dragged piece to a widget at a point in its own pixels.
+void dropOn(QWidget *target, QPoint at)
+{
+    QMimeData data;
+    data.setData(kPieceMimeType, "0");
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &drop);
+}
 
 // Looks at the message box that opens next, then presses the button with the given text.
 void answerNextBox(QMessageBox **seen, QStringList *buttons, const QString &press)
@@ -176,6 +199,42 @@ private slots:
         QCOMPARE(bar->value(), 5);
         QCOMPARE(game.view.counter()->text(), "5");
         QCOMPARE(game.positions(), before);
+    }
+
+    void dropOnTheBackgroundSnapsToACell()
+    {
+        ShownGame game;
+        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        QVERIFY(game.view.fondoBot()->isVisible());
+        QCOMPARE(game.view.piece(9)->text(), "");
+        startDragging(game, 9, QPoint(10, 10));  // grabbed 150 twips inside
+        QCOMPARE(game.form.DragPiece, 9);
+
+        // X = 170 px = 2550 twips: wanted Left 2550 + 100 - 150 = 2500, snapped to 2520.
+        dropOn(game.view.fondoBot(), QPoint(170, 60));
+        QCOMPARE(game.form.Command1[9].Left, 2520);
+        QCOMPARE(game.form.Command1[9].Top, 920);
+        QCOMPARE(game.view.piece(9)->geometry(), QRect(168, 61, 53, 54));
+    }
+
+    void rightPressUncoversThePieceUnderneath()
+    {
+        ShownGame game;
+        game.view.menuBar()->actions()[1]->trigger();
+        startDragging(game, 6, QPoint(10, 10));
+        dropOn(game.view.piece(5), QPoint(10, 10));  // 6 onto 5's cell, in front of it
+        QCOMPARE(game.form.Command1[6].Top, 920);
+        QWidget *client = game.view.clientArea();
+        const QPoint shared = game.view.piece(5)->geometry().center();
+        QCOMPARE(client->childAt(shared), game.view.piece(6));
+
+        QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QCOMPARE(client->childAt(shared), game.view.piece(5));
+
+        QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QCOMPARE(client->childAt(shared), game.view.piece(6));
     }
 
     void exitQuestionGoesThroughTheSeam()

@@ -1,0 +1,137 @@
+#include "editor/board_drag_drop.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "main_window/twips.h"
+
+namespace trabadillo {
+
+namespace {
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+        | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+bool carriesPiece(const QMimeData *data) { return data && data->hasFormat(kPieceMimeType); }
+
+}  // namespace
+
+BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces,
+                             QWidget *fondoBot, std::function<void()> render, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_pieces(pieces)
+    , m_fondoBot(fondoBot)
+    , m_render(std::move(render))
+{
+    for (QWidget *piece : m_pieces) {
+        piece->setAcceptDrops(true);
+        piece->installEventFilter(this);
+    }
+    m_fondoBot->setAcceptDrops(true);
+    m_fondoBot->installEventFilter(this);
+}
+
+int BoardDragDrop::pieceIndex(QObject *watched) const
+{
+    for (int i = 0; i < kPieceCount; ++i)
+        if (m_pieces[i] == watched)
+            return i;
+    return -1;
+}
+
+bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = pieceIndex(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (index < 0)
+            break;
+        auto *press = static_cast<QMouseEvent *>(event);
+        const QPointF at = press->position();
+        m_form.Command1_MouseDown(index, buttonCode(press->button()), shiftCode(press->modifiers()),
+                                  pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        m_render();
+        m_pressedPiece = press->button() == Qt::LeftButton ? index : -1;
+        m_pressPosition = at.toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (index < 0 || index != m_pressedPiece || !(move->buttons() & Qt::LeftButton)
+            || m_form.Command1[index].Drag != DragMode::Automatic)
+            break;
+        if ((move->position().toPoint() - m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+            break;
+        startDrag(index);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *over = static_cast<QDragMoveEvent *>(event);
+        if (!carriesPiece(over->mimeData()))
+            break;
+        over->acceptProposedAction();
+        if (index >= 0)
+            m_form.Command1_DragOver(index, pixelsToTwips(over->position().x()), pixelsToTwips(over->position().y()));
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!carriesPiece(drop->mimeData()))
+            break;
+        drop->acceptProposedAction();
+        const double x = pixelsToTwips(drop->position().x());
+        const double y = pixelsToTwips(drop->position().y());
+        if (index >= 0)
+            m_form.Command1_DragDrop(index, x, y);
+        else
+            m_form.FondoBot_DragDrop(x, y);
+        m_render();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BoardDragDrop::startDrag(int index)
+{
+    QWidget *piece = m_pieces[index];
+    m_pressedPiece = -1;
+    if (auto *button = qobject_cast<QPushButton *>(piece))
+        button->setDown(false);
+
+    // The drag begins on the piece itself, at the point where it was grabbed.
+    m_form.Command1_StartDrag(index);
+    m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
+
+    auto *data = new QMimeData;
+    data->setData(kPieceMimeType, QByteArray::number(index));
+    auto *drag = new QDrag(piece);
+    drag->setMimeData(data);
+    drag->setPixmap(piece->grab());  // a picture of the piece follows the pointer
+    drag->setHotSpot(m_pressPosition);
+    drag->exec(Qt::MoveAction);
+    m_render();
+}
+
+}  // namespace trabadillo

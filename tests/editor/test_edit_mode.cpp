@@ -1,0 +1,142 @@
+// Switching edit mode on and off, and the refusal to leave it while pieces overlap.
+#include <QtTest>
+
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using trabadillo::testing::LoadedGame;
+using trabadillo::testing::ShownBox;
+
+namespace {
+
+const std::string kOverlapMessage = "No puede haber fichas superpuestas.";
+
+void verifyEditMode(const Form1 &form)
+{
+    QCOMPARE(form.MnuPrepara.Caption, "Editando");
+    QVERIFY(!form.isPlayMode());
+    QVERIFY(form.FondoBot.Visible && !form.Fondo.Visible);
+    QVERIFY(!form.MnuSave.Enabled);
+    for (const CommandButton &piece : form.Command1) {
+        QCOMPARE(piece.Caption, "");
+        QVERIFY(piece.Drag == DragMode::Automatic);
+    }
+}
+
+void verifyPlayMode(const Form1 &form)
+{
+    QCOMPARE(form.MnuPrepara.Caption, "Editar");
+    QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible);
+    QVERIFY(form.MnuSave.Enabled);
+    for (int i = 0; i < kPieceCount; ++i) {
+        QCOMPARE(form.Command1[i].Caption, std::to_string(i));
+        QVERIFY(form.Command1[i].Drag == DragMode::Manual);
+    }
+}
+
+// Drags a piece onto the background so that its top-left corner lands on (left, top).
+void dropOnBackground(Form1 &form, int piece, int left, int top)
+{
+    form.Command1_StartDrag(piece);
+    form.Command1_DragOver(piece, 0, 0);
+    form.FondoBot_DragDrop(left - 100, top - 100);
+}
+
+}  // namespace
+
+class TestEditMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onAndStraightOffAgain()
+    {
+        LoadedGame game;
+        game.form.MnuPrepara_Click();
+        verifyEditMode(game.form);
+        game.form.MnuPrepara_Click();
+        verifyPlayMode(game.form);
+        QVERIFY(game.messageBoxes.shown.empty());
+    }
+
+    void overlapKeepsEditModeAsItWas()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.MnuPrepara_Click();
+        dropOnBackground(form, 9, 3320, 1720);  // onto piece 6
+        QCOMPARE(form.Command1[9].Top, 1720);
+        const auto placed = game.positions();
+        const auto stacking = form.ZOrder.backToFront();
+
+        form.MnuPrepara_Click();
+
+        QCOMPARE(game.messageBoxes.shown, (std::vector<ShownBox>{{ShownBox::Notice, kOverlapMessage}}));
+        verifyEditMode(form);
+        QCOMPARE(game.positions(), placed);
+        QVERIFY(form.ZOrder.backToFront() == stacking);
+        QCOMPARE(form.Board[5][4], kEmpty);  // the grid now describes the overlap
+
+        form.MnuPrepara_Click();  // as often as the player likes
+        QCOMPARE(game.messageBoxes.shown.size(), 2u);
+
+        dropOnBackground(form, 9, 3320, 2520);  // back to a free cell
+        form.MnuPrepara_Click();
+        verifyPlayMode(form);
+        QCOMPARE(game.messageBoxes.shown.size(), 2u);
+        QCOMPARE(form.Board[5][4], kCovered);
+    }
+
+    void playGoesOnFromTheEditedPositionWithTheSameCount()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(4);
+        form.Command1_Click(4);
+        form.MnuPrepara_Click();
+        form.Command1_Click(5);  // no move while editing
+        QCOMPARE(form.Command1[5].Left, 3320);
+        dropOnBackground(form, 5, 2520, 920);  // by hand into the gap instead
+        form.MnuPrepara_Click();
+        verifyPlayMode(form);
+        QCOMPARE(form.Steps, 2);
+        QCOMPARE(form.Label3.Caption, "2");
+        form.Command1_Click(2);  // the rebuilt grid has (5, 2) free below piece 2
+        QCOMPARE(form.Command1[2].Top, 920);
+        QCOMPARE(form.Label3.Caption, "3");
+    }
+
+    void aWonPositionIsAcceptedWithoutAMessage()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.MnuPrepara_Click();
+        // Piece 3 into the goal: clear its cells first by stacking 4, 5 and 6 elsewhere.
+        dropOnBackground(form, 5, 1720, 920);   // onto piece 4's top cell
+        dropOnBackground(form, 6, 1720, 1720);  // onto piece 4's bottom cell
+        dropOnBackground(form, 3, 2520, 920);
+        dropOnBackground(form, 4, 120, 920);    // into piece 3's old cells, with
+        dropOnBackground(form, 5, 920, 920);    // 5 and 6 beside it
+        dropOnBackground(form, 6, 920, 1720);
+        QCOMPARE(std::pair(form.Command1[3].Left, form.Command1[3].Top), std::pair(2520, 920));
+        form.MnuPrepara_Click();
+        verifyPlayMode(form);
+        QVERIFY(game.messageBoxes.shown.empty());
+        form.Command1_Click(0);
+        QCOMPARE(game.messageBoxes.shown.size(), 1u);
+        QCOMPARE(game.messageBoxes.shown[0].text, "Felicidades!!. Lo has logrado.");
+    }
+
+    void switchingOnCancelsAPendingChoice()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command1_Click(5);
+        form.Command1_Click(6);
+        QVERIFY(form.Image1[0].Visible && form.Image1[1].Visible);
+        form.MnuPrepara_Click();
+        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEditMode)
+#include "test_edit_mode.moc"
