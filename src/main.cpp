@@ -9,6 +9,7 @@
 #include "main_window/qt_message_boxes.h"
 #include "main_window/qt_program.h"
 #include "main_window/qt_shell.h"
+#include "saved_game/qt_saved_game_file.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ int main(int argc, char *argv[])
     trabadillo::QtShell shell;
     NoAboutWindow about;
     trabadillo::QtProgram program;
-    trabadillo::Form1 form({messageBoxes, shell, about, program});
+    trabadillo::QtSavedGameFile savedGame;
+    trabadillo::Form1 form({messageBoxes, shell, about, program, savedGame});
 
     trabadillo::MainWindowView window(form);
     messageBoxes.setOwner(&window);

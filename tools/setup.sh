@@ -9,6 +9,7 @@ packages=(
     libgl-dev               # Qt6Gui's CMake package asks for OpenGL headers
     fonts-dejavu-core       # a sans-serif face for every label and piece
     xdg-utils               # lets the help page and the links reach the browser and mail program
+    clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
 )
 
 missing=()

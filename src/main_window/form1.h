@@ -42,6 +42,11 @@ public:
     void Command1_DragDrop(int Index, double X, double Y);
     void FondoBot_DragDrop(double X, double Y);
 
+    // The saved game.
+    void MnuSave_Click();
+    void MnuLoad_Click();
+    void MnuRestart_Click();
+
     // The procedures the handlers share; they talk through the state variables.
     void RebuildBoard();
     void LocatePiece();

@@ -94,6 +94,9 @@ void MainWindowView::buildMenus()
     m_mnuInfo = m_mnuHelpp->addAction(QString());
 
     connect(m_mnuPrepara, &QAction::triggered, this, [this] { handle([this] { m_form.MnuPrepara_Click(); }); });
+    connect(m_mnuSave, &QAction::triggered, this, [this] { handle([this] { m_form.MnuSave_Click(); }); });
+    connect(m_mnuLoad, &QAction::triggered, this, [this] { handle([this] { m_form.MnuLoad_Click(); }); });
+    connect(m_mnuRestart, &QAction::triggered, this, [this] { handle([this] { m_form.MnuRestart_Click(); }); });
     connect(m_mnuExit, &QAction::triggered, this, [this] { handle([this] { m_form.MnuExit_Click(); }); });
     connect(m_mnuAyuda, &QAction::triggered, this, [this] { handle([this] { m_form.MnuAyuda_Click(); }); });
     connect(m_mnuInfo, &QAction::triggered, this, [this] { handle([this] { m_form.MnuInfo_Click(); }); });

@@ -1,8 +1,10 @@
-// What the game asks of the desktop: modal message boxes, the shell, the about window and
-// ending the program. The real ones use Qt; tests answer and record.
+// What the game asks of the desktop: modal message boxes, the shell, the about window,
+// ending the program and the saved-game file. The real ones use Qt; tests answer and record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace trabadillo {
@@ -49,11 +51,22 @@ public:
     virtual void end() = 0;  // ends the program at once, nothing asked or saved
 };
 
+// The one saved game, "Trabadillo.ini" in the current directory.
+class SavedGameFile {
+public:
+    virtual ~SavedGameFile() = default;
+    // Replaces the file whole, or leaves the old one as it was and returns false.
+    virtual bool replace(const std::string &text) = 0;
+    // At most `maxBytes` of it; nothing when it cannot be opened or read.
+    virtual std::optional<std::string> read(std::size_t maxBytes) = 0;
+};
+
 struct Seams {
     MessageBoxes &messageBoxes;
     Shell &shell;
     AboutWindowHost &about;
     Program &program;
+    SavedGameFile &savedGame;
 };
 
 }  // namespace trabadillo

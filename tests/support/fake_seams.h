@@ -62,13 +62,37 @@ public:
     void end() override { ++ended; }
 };
 
+// The saved game in memory: nothing until the first save; a failing disk when told to.
+class MemorySavedGameFile : public SavedGameFile {
+public:
+    std::optional<std::string> contents;
+    bool failWrites = false;
+    std::size_t lastReadLimit = 0;
+
+    bool replace(const std::string &text) override
+    {
+        if (failWrites)
+            return false;
+        contents = text;
+        return true;
+    }
+    std::optional<std::string> read(std::size_t maxBytes) override
+    {
+        lastReadLimit = maxBytes;
+        if (!contents)
+            return std::nullopt;
+        return contents->substr(0, maxBytes);
+    }
+};
+
 // A main window that has run its load handler, with every seam faked.
 struct LoadedGame {
     ScriptedMessageBoxes messageBoxes;
     RecordingShell shell;
     CountingAboutWindow about;
     RecordingProgram program;
-    Form1 form{{messageBoxes, shell, about, program}};
+    MemorySavedGameFile savedGame;
+    Form1 form{{messageBoxes, shell, about, program, savedGame}};
 
     LoadedGame() { form.Form_Load(); }
 

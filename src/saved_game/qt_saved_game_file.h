@@ -1,0 +1,22 @@
+// The saved-game file on disk, replaced atomically: the new text is written beside it and
+// takes its place in one rename.
+#pragma once
+
+#include <QString>
+
+#include "main_window/seams.h"
+
+namespace trabadillo {
+
+class QtSavedGameFile : public SavedGameFile {
+public:
+    explicit QtSavedGameFile(QString path = QStringLiteral("Trabadillo.ini"));
+
+    bool replace(const std::string &text) override;
+    std::optional<std::string> read(std::size_t maxBytes) override;
+
+private:
+    QString m_path;
+};
+
+}  // namespace trabadillo

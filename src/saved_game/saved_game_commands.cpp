@@ -1,0 +1,59 @@
+// "Guardar", "Cargar" and "Reiniciar": the one saved game and the start layout.
+#include "main_window/form1.h"
+#include "saved_game/saved_game_format.h"
+
+namespace trabadillo {
+
+void Form1::MnuSave_Click()
+{
+    if (!MnuSave.Enabled || !m_seams.messageBoxes.askYesNo("Quieres guardar la partida?"))
+        return;
+    SavedPosition position;
+    for (int i = 0; i < kPieceCount; ++i) {
+        position.left[i] = static_cast<Int16>(Command1[i].Left);
+        position.top[i] = static_cast<Int16>(Command1[i].Top);
+    }
+    position.steps = Steps;  // what the counter shows
+    // The file is replaced whole or not at all, so a failed save keeps the last good game.
+    if (!m_seams.savedGame.replace(formatSavedGame(position)))
+        m_seams.messageBoxes.inform("No se pudo guardar la partida.");
+}
+
+void Form1::MnuLoad_Click()
+{
+    if (!m_seams.messageBoxes.askYesNo("Quieres recuperar la partida guardada?"))
+        return;
+    // The whole file is checked before anything changes: a damaged one leaves the game as is.
+    const std::optional<std::string> text = m_seams.savedGame.read(kSavedGameMaxBytes + 1);
+    const std::optional<SavedPosition> position = text ? parseSavedGame(*text) : std::nullopt;
+    if (!position) {
+        m_seams.messageBoxes.inform("No hay ninguna partida guardada.");
+        return;
+    }
+    for (int i = 0; i < kPieceCount; ++i) {
+        Command1[i].Left = position->left[i];
+        Command1[i].Top = position->top[i];
+    }
+    Steps = position->steps;
+    showSteps();
+    RebuildBoard();
+    ReturnToPlayMode();
+    HScroll1.Enabled = false;
+}
+
+void Form1::MnuRestart_Click()
+{
+    if (!m_seams.messageBoxes.askYesNo("Quieres reiniciar la partida?"))
+        return;
+    for (int i = 0; i < kPieceCount; ++i) {
+        Command1[i].Left = InitLeft[i];
+        Command1[i].Top = InitTop[i];
+    }
+    RebuildBoard();
+    Steps = 0;
+    showSteps();
+    ReturnToPlayMode();
+    HScroll1.Enabled = false;
+}
+
+}  // namespace trabadillo

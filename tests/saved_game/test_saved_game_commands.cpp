@@ -1,0 +1,231 @@
+// "Guardar", "Cargar" and "Reiniciar", with the saved game kept in memory.
+#include <QtTest>
+
+#include "saved_game/saved_game_format.h"
+#include "saved_game/saved_game_texts.h"
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using namespace trabadillo::testing;
+
+namespace {
+
+const std::string kNoSavedGame = "No hay ninguna partida guardada.";
+
+// Everything a command could change, to compare before and after.
+struct Snapshot {
+    std::vector<std::pair<int, int>> positions;
+    BoardGrid board;
+    Int16 steps;
+    std::string counter, mode;
+    bool fondoBot, fondo, save, scroll, solution, marker0, marker1;
+    int scrollValue;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot snapshot(const LoadedGame &game)
+{
+    const Form1 &f = game.form;
+    return {game.positions(), f.Board, f.Steps, f.Label3.Caption, f.MnuPrepara.Caption,
+            f.FondoBot.Visible, f.Fondo.Visible, f.MnuSave.Enabled, f.HScroll1.Enabled,
+            f.Command2.Enabled, f.Image1[0].Visible, f.Image1[1].Visible, f.HScroll1.Value()};
+}
+
+void verifyPlayMode(const Form1 &form)
+{
+    QCOMPARE(form.MnuPrepara.Caption, "Editar");
+    QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible && form.MnuSave.Enabled);
+    QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+    for (int i = 0; i < kPieceCount; ++i) {
+        QCOMPARE(form.Command1[i].Caption, std::to_string(i));
+        QVERIFY(form.Command1[i].Drag == DragMode::Manual);
+    }
+}
+
+void stepViewerTo(Form1 &form, int step)
+{
+    form.Command2_Click();
+    for (int v = 1; v <= step; ++v)
+        form.HScroll1.setValue(v);
+}
+
+}  // namespace
+
+class TestSavedGameCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savingWritesTheExamples()
+    {
+        LoadedGame game;
+        game.messageBoxes.answers = {true};
+        game.form.MnuSave_Click();
+        QCOMPARE(game.savedGame.contents, std::optional(kStartLayoutFile));
+
+        stepViewerTo(game.form, 172);
+        game.messageBoxes.answers = {true};
+        game.form.MnuSave_Click();
+        QCOMPARE(game.savedGame.contents, std::optional(kSolvedFile));
+        QCOMPARE(game.savedGame.contents->size(), 106u);
+        QCOMPARE(game.messageBoxes.shown.back().text, "Quieres guardar la partida?");
+    }
+
+    void loadingCountsOnFromTheSavedCounter()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        for (int move = 0; move < 11; ++move)
+            form.Command1_Click(4);
+        form.Command1_Click(3);  // 12 moves: 4 one cell right, 3 after it
+        game.messageBoxes.answers = {true};
+        form.MnuSave_Click();
+        const auto saved = game.positions();
+
+        form.Command1_Click(3);
+        QVERIFY(game.positions() != saved);
+        game.messageBoxes.answers = {true};
+        form.MnuLoad_Click();
+
+        QCOMPARE(game.positions(), saved);
+        QCOMPARE(form.Label3.Caption, "12");
+        form.Command1_Click(3);
+        QCOMPARE(form.Label3.Caption, "13");
+        QVERIFY(game.savedGame.lastReadLimit <= kSavedGameMaxBytes + 1);
+    }
+
+    void savingInTheViewerAndLoadingLater()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        stepViewerTo(form, 80);
+        const auto at80 = game.positions();
+        game.messageBoxes.answers = {true, true, true};
+        form.MnuSave_Click();
+        form.MnuRestart_Click();
+        QVERIFY(game.positions() != at80);
+
+        form.MnuLoad_Click();
+        QCOMPARE(game.positions(), at80);
+        QCOMPARE(form.Steps, 80);
+        QCOMPARE(form.Label3.Caption, "80");
+        QVERIFY(!form.HScroll1.Enabled);
+        QCOMPARE(form.HScroll1.Value(), 80);
+        QVERIFY(!form.Command2.Enabled);  // until the next click on a piece
+        verifyPlayMode(form);
+    }
+
+    void restartingAndLoadingLeaveEditModeAndTheViewer_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("restart") << false;
+        QTest::newRow("load") << true;
+    }
+    void restartingAndLoadingLeaveEditModeAndTheViewer()
+    {
+        QFETCH(bool, load);
+        LoadedGame game;
+        Form1 &form = game.form;
+        game.savedGame.contents = kStartLayoutFile;
+        stepViewerTo(form, 40);
+        form.MnuPrepara_Click();
+        form.Command1_StartDrag(9);
+        form.Command1_DragOver(9, 0, 0);
+        form.FondoBot_DragDrop(1720 - 100, 120 - 100);  // onto piece 1: an overlap
+
+        game.messageBoxes.answers = {true};
+        load ? form.MnuLoad_Click() : form.MnuRestart_Click();
+
+        verifyPlayMode(form);
+        QCOMPARE(game.positions(), LoadedGame().positions());
+        QCOMPARE(form.Label3.Caption, "0");
+        QVERIFY(!form.HScroll1.Enabled);
+        QCOMPARE(form.HScroll1.Value(), 40);
+        QVERIFY(!form.Command2.Enabled);
+        QVERIFY(game.messageBoxes.shown.size() == 1);  // no overlap message on the way out
+    }
+
+    void noChangesNothing()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        game.savedGame.contents = kSolvedFile;
+        form.Command1_Click(4);
+        const Snapshot before = snapshot(game);
+        game.messageBoxes.answers = {false, false, false};
+        form.MnuSave_Click();
+        form.MnuLoad_Click();
+        form.MnuRestart_Click();
+        QVERIFY(snapshot(game) == before);
+        QCOMPARE(game.savedGame.contents, std::optional(kSolvedFile));
+        QCOMPARE(game.messageBoxes.shown.size(), 3u);
+        QCOMPARE(game.messageBoxes.shown[1].text, "Quieres recuperar la partida guardada?");
+        QCOMPARE(game.messageBoxes.shown[2].text, "Quieres reiniciar la partida?");
+    }
+
+    void aFailedSaveKeepsTheOldGameAndSaysSo()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        game.savedGame.contents = kSolvedFile;
+        game.savedGame.failWrites = true;
+        form.Command1_Click(4);
+        const Snapshot before = snapshot(game);
+        game.messageBoxes.answers = {true};
+        form.MnuSave_Click();
+        QCOMPARE(game.messageBoxes.shown.back().text, "No se pudo guardar la partida.");
+        QVERIFY(game.messageBoxes.shown.back().kind == ShownBox::Notice);
+        QVERIFY(snapshot(game) == before);
+        QCOMPARE(game.savedGame.contents, std::optional(kSolvedFile));
+    }
+
+    void saveIsUnavailableWhileEditing()
+    {
+        LoadedGame game;
+        game.form.MnuPrepara_Click();
+        game.messageBoxes.answers = {true};
+        game.form.MnuSave_Click();
+        QVERIFY(!game.savedGame.contents);
+        QVERIFY(game.messageBoxes.shown.empty());
+    }
+
+    void aBadFileChangesNothing_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("text");
+        auto row = [](const char *name, const std::string &text) {
+            QTest::newRow(name) << true << QByteArray::fromStdString(text);
+        };
+        QTest::newRow("missing") << false << QByteArray();
+        row("empty", "");
+        row("20 numbers", kStartLayoutFile.substr(0, kStartLayoutFile.rfind("0\r\n")));
+        row("a number over 32767", edited(kStartLayoutFile, "3320,2520", "3320,40000"));
+        row("a negative number", edited(kStartLayoutFile, "\r\n0\r\n", "\r\n-5\r\n"));
+        row("a piece off the grid lines", edited(kStartLayoutFile, "3320,2520", "3320,2500"));
+        row("a 2x1 piece at Left 3320", edited(kStartLayoutFile, "1720,2520", "3320,2520"));
+        row("two pieces on one cell", edited(kStartLayoutFile, "3320,2520", "3320,1720"));
+        row("letters", edited(kStartLayoutFile, "\r\n0\r\n", "\r\ncero\r\n"));
+        row("a huge file", kStartLayoutFile + std::string(100000, '\n'));
+    }
+    void aBadFileChangesNothing()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, text);
+        LoadedGame game;
+        Form1 &form = game.form;
+        if (exists)
+            game.savedGame.contents = text.toStdString();
+        form.Command1_Click(5);
+        form.Command1_Click(6);  // a pending choice, with the markers up
+        const Snapshot before = snapshot(game);
+
+        game.messageBoxes.answers = {true};
+        form.MnuLoad_Click();
+
+        QCOMPARE(game.messageBoxes.shown.back().text, kNoSavedGame);
+        QVERIFY(game.messageBoxes.shown.back().kind == ShownBox::Notice);
+        QVERIFY(snapshot(game) == before);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSavedGameCommands)
+#include "test_saved_game_commands.moc"
