@@ -29,3 +29,36 @@ rm icon32.bmp icon32.png
 # The destination marker: a red diagonal cross on a black square.
 convert -size 91x90 xc:black -stroke '#FF0000' -strokewidth 9 \
     -draw "line 14,14 76,75" -draw "line 76,14 14,75" -quality 92 marker_cross.jpg
+
+# The about window's logo: the board in its start layout above the game's name.
+cell=42; x0=10; y0=8
+piece() {  # column row width height colour
+    local x=$((x0 + ($1 - 1) * cell)) y=$((y0 + ($2 - 1) * cell))
+    echo "fill $5 rectangle $((x + 1)),$((y + 1)) $((x + $3 * cell - 2)),$((y + $4 * cell - 2))"
+}
+convert -size 230x229 xc:black -fill '#404040' -stroke '#808080' \
+    -draw "rectangle $((x0 - 3)),$((y0 - 3)) $((x0 + 5 * cell + 2)),$((y0 + 4 * cell + 2))" -stroke none \
+    -draw "$(piece 1 1 2 1 '#FF00FF') $(piece 3 1 2 1 '#0000FF') $(piece 5 1 1 1 '#00FFFF')
+           $(piece 1 2 2 2 '#00FF00') $(piece 3 2 1 2 '#FFFF00') $(piece 5 2 1 1 '#FF8000')
+           $(piece 5 3 1 1 '#FF0000') $(piece 1 4 2 1 '#C0C0C0') $(piece 3 4 2 1 '#800080')
+           $(piece 5 4 1 1 '#00C0C0')" \
+    -font DejaVu-Sans-Bold -pointsize 27 -fill white -gravity south -annotate +0+10 'TRABADILLO' \
+    -quality 92 about_logo.jpg
+
+# The links' pointer: a hand with its index finger raised, black on white, its tip at the
+# top-left corner where the hot spot is.
+convert -size 32x32 xc:none +antialias -fill white -stroke black -strokewidth 1 \
+    -draw "roundrectangle 0,0 5,17 2,2" \
+    -draw "roundrectangle 5,7 10,17 2,2" \
+    -draw "roundrectangle 10,8 15,17 2,2" \
+    -draw "roundrectangle 15,10 19,18 2,2" \
+    -draw "path 'M 0,14 L 0,24 Q 2,30 8,30 L 14,30 Q 19,29 19,23 L 19,16 L 0,16 Z'" \
+    -stroke none -fill white -draw "rectangle 1,15 18,18" \
+    -colors 3 hand.cur
+
+# The about window's own icon, which the main window's replaces as soon as it shows.
+convert -size 32x32 xc:black -fill '#00C0C0' -draw "circle 15.5,15.5 15.5,2" \
+    -fill white -font DejaVu-Sans-Bold -pointsize 22 -gravity center -annotate +0+0 'i' \
+    -colors 16 -type Palette BMP3:about_icon.bmp
+convert about_icon.bmp about.ico
+rm about_icon.bmp

@@ -4,21 +4,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "about/qt_about_window_host.h"
 #include "main_window/form1.h"
 #include "main_window/main_window_view.h"
 #include "main_window/qt_message_boxes.h"
 #include "main_window/qt_program.h"
 #include "main_window/qt_shell.h"
 #include "saved_game/qt_saved_game_file.h"
-
-namespace {
-
-class NoAboutWindow : public trabadillo::AboutWindowHost {
-public:
-    void showAboutModal() override {}
-};
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,8 +26,8 @@ int main(int argc, char *argv[])
 
     trabadillo::QtMessageBoxes messageBoxes;
     trabadillo::QtShell shell;
-    NoAboutWindow about;
     trabadillo::QtProgram program;
+    trabadillo::QtAboutWindowHost about(shell, program);
     trabadillo::QtSavedGameFile savedGame;
     trabadillo::Form1 form({messageBoxes, shell, about, program, savedGame});
 
@@ -43,6 +35,7 @@ int main(int argc, char *argv[])
     messageBoxes.setOwner(&window);
     messageBoxes.setBeforeModal([&window] { window.render(); });
     program.setMainWindow(&window);
+    about.setMainWindow(&form.Caption, &window);
 
     form.Form_Load();
     window.render();

@@ -8,6 +8,7 @@ packages=(
     qt6-translations-l10n   # Qt's own Spanish texts; only a recommendation of the Qt packages
     libgl-dev               # Qt6Gui's CMake package asks for OpenGL headers
     fonts-dejavu-core       # a sans-serif face for every label and piece
+    fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program
     clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
 )

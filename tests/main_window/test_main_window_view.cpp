@@ -292,7 +292,7 @@ private slots:
         QTest::addColumn<QUrl>("target");
         QTest::newRow("help page beside the program")
             << "Open" << "Instrucciones.htm" << QUrl::fromLocalFile("/opt/game/Instrucciones.htm");
-        QTest::newRow("mail link") << "Open" << "mailto:juego@example.org" << QUrl("mailto:juego@example.org");
+        QTest::newRow("mail link") << "Open" << "mailto:tb@example.org" << QUrl("mailto:tb@example.org");
         QTest::newRow("web link") << "Open" << "http://www.example.org" << QUrl("http://www.example.org");
         QTest::newRow("other verbs open nothing") << "Print" << "Instrucciones.htm" << QUrl();
     }

@@ -1,0 +1,184 @@
+// The about window on screen: closing by clicks and keys, the links' hover and cursor, the
+// fit of its texts, and its place in the start-up and in "Acerca de...".
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "about/about_window_view.h"
+#include "about/click_label.h"
+#include "about/qt_about_window_host.h"
+#include "main_window/graphical_button.h"
+#include "main_window/main_window_view.h"
+#include "main_window/qt_program.h"
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using namespace trabadillo::testing;
+
+namespace {
+
+struct ShownAbout {
+    RecordingShell shell;
+    RecordingProgram program;
+    std::string caption = "Trabadillo 1.0";
+    FormVorlenda form{shell, program, caption};
+    AboutWindowView view{form, QIcon(":/trabadillo.ico")};
+
+    ShownAbout()
+    {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    void clickAt(QPoint point) { QTest::mouseClick(&view, Qt::LeftButton, {}, point); }
+    void moveTo(QPoint point) { QTest::mouseMove(&view, point); }
+    QPoint centreOf(const AboutLabel &control) const { return view.label(control)->geometry().center(); }
+};
+
+// Runs `look` on the about window as soon as it is up, then closes it with a click.
+void whenAboutOpens(std::function<void(AboutWindowView *)> look)
+{
+    QTimer::singleShot(0, [look] {
+        auto *about = qobject_cast<AboutWindowView *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        look(about);
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 300));
+    });
+}
+
+}  // namespace
+
+class TestAboutWindowView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyClickButTheLinksCloses()
+    {
+        const std::vector<std::pair<const char *, std::function<QPoint(ShownAbout &)>>> targets = {
+            {"hint", [](ShownAbout &a) { return a.centreOf(a.form.lblClick); }},
+            {"credit", [](ShownAbout &a) { return a.centreOf(a.form.lblCreadoPor); }},
+            {"title", [](ShownAbout &a) { return a.centreOf(a.form.lblTitulo); }},
+            {"Web:", [](ShownAbout &a) { return a.view.label(a.form.lblTexWeb)->geometry().topLeft() + QPoint(3, 5); }},
+            {"Email:", [](ShownAbout &a) { return a.view.label(a.form.lblTexEmail)->geometry().topLeft() + QPoint(3, 5); }},
+            {"terms", [](ShownAbout &a) { return a.centreOf(a.form.lblTexto); }},
+            {"logo", [](ShownAbout &a) { return a.view.logo()->geometry().center(); }},
+            {"icon", [](ShownAbout &a) { return a.view.icon()->geometry().center(); }},
+            {"background", [](ShownAbout &) { return QPoint(10, 300); }},
+            {"frame", [](ShownAbout &) { return QPoint(0, 200); }},
+        };
+        for (const auto &[name, where] : targets) {
+            ShownAbout about;
+            about.clickAt(where(about));
+            QVERIFY2(about.form.isUnloaded(), name);
+            QVERIFY2(!about.view.isVisible(), name);
+        }
+    }
+
+    void linksOpenAndStay()
+    {
+        ShownAbout about;
+        about.clickAt(about.centreOf(about.form.lblMail));
+        about.clickAt(about.centreOf(about.form.lblURL));
+        QVERIFY(!about.form.isUnloaded());
+        QVERIFY(about.view.isVisible());
+        QCOMPARE(about.shell.requests.size(), 2u);
+        QCOMPARE(about.shell.requests[0].file, "mailto:tb@example.org");
+        QCOMPARE(about.shell.requests[1].file, "http://example.org");
+        QCOMPARE(about.shell.requests[1].directory, "/opt/trabadillo");
+        QCOMPARE(about.shell.requests[1].ownerWindow, about.view.winId());
+    }
+
+    void keysThatTypeClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << true;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << false;
+    }
+    void keysThatTypeClose()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        ShownAbout about;
+        QTest::keyClick(&about.view, Qt::Key(key));
+        QCOMPARE(about.form.isUnloaded(), closes);
+    }
+
+    void hoverMovesTheUnderline()
+    {
+        ShownAbout about;
+        auto underlined = [&about](const AboutLabel &link) { return about.view.label(link)->font().underline(); };
+        about.moveTo(about.centreOf(about.form.lblMail));
+        QVERIFY(underlined(about.form.lblMail) && !underlined(about.form.lblURL));
+        about.moveTo(about.centreOf(about.form.lblURL));
+        QVERIFY(!underlined(about.form.lblMail) && underlined(about.form.lblURL));
+        about.moveTo(about.centreOf(about.form.lblTexto));
+        QVERIFY(underlined(about.form.lblURL));
+        about.moveTo(QPoint(10, 300));
+        QVERIFY(!underlined(about.form.lblMail) && !underlined(about.form.lblURL));
+    }
+
+    void linksShowTheHand()
+    {
+        ShownAbout about;
+        for (const AboutLabel *link : {&about.form.lblMail, &about.form.lblURL}) {
+            const QCursor cursor = about.view.label(*link)->cursor();
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+            QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
+        }
+        QCOMPARE(about.view.label(about.form.lblTitulo)->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void layoutAndTextsFit()
+    {
+        ShownAbout about;
+        QCOMPARE(about.view.size(), QSize(284, 420));
+        QCOMPARE(about.view.logo()->geometry(), QRect(27, 54, 230, 229));
+        QCOMPARE(about.view.logo()->pixmap().size(), QSize(230, 229));
+        QVERIFY(about.view.windowFlags() & Qt::FramelessWindowHint);
+        for (const AboutLabel *text : {&about.form.lblClick, &about.form.lblCreadoPor, &about.form.lblURL,
+                                       &about.form.lblMail, &about.form.lblTitulo, &about.form.lblTexWeb,
+                                       &about.form.lblTexEmail}) {
+            ClickLabel *label = about.view.label(*text);
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->width(), qPrintable(QString("%1 needs %2 px").arg(label->text()).arg(needed)));
+        }
+        ClickLabel *terms = about.view.label(about.form.lblTexto);
+        QVERIFY(terms->wordWrap());
+        QVERIFY(terms->heightForWidth(terms->contentsRect().width()) <= terms->height());
+        QVERIFY(terms->mapTo(&about.view, terms->contentsRect().topRight()).x() < about.view.width());
+    }
+
+    void splashComesBeforeTheMainWindowAndMenuAboutGivesFocusBack()
+    {
+        ScriptedMessageBoxes messageBoxes;
+        RecordingShell shell;
+        QtProgram program;
+        QtAboutWindowHost about(shell, program);
+        MemorySavedGameFile savedGame;
+        Form1 form{{messageBoxes, shell, about, program, savedGame}};
+        MainWindowView window(form);
+        about.setMainWindow(&form.Caption, &window);
+
+        bool mainWindowShownDuringSplash = true;
+        whenAboutOpens([&](AboutWindowView *) { mainWindowShownDuringSplash = window.isVisible(); });
+        form.Form_Load();
+        QVERIFY(!mainWindowShownDuringSplash);
+        window.render();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.solutionButton()->hasFocus());
+
+        window.piece(0)->setFocus();
+        whenAboutOpens([](AboutWindowView *) {});
+        window.menuBar()->actions()[2]->menu()->actions()[1]->trigger();  // "Acerca de..."
+        QTRY_VERIFY(window.solutionButton()->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestAboutWindowView)
+#include "test_about_window_view.moc"
