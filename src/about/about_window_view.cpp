@@ -47,22 +47,22 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     setMouseTracking(true);
 
     // In the window's own order, so that later controls lie on top of earlier ones.
-    addLabel(form.lblClick, &FormVorlenda::lblClick_Click);
+    addLabel(form.lblClick, [this] { m_form.lblClick_Click(); });
     m_imgLogo = new ClickLabel(this);
     m_imgLogo->setPixmap(QPixmap(":/about_logo.jpg"));
     m_imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_imgLogo, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgLogo_Click(); }); });
-    addLabel(form.lblCreadoPor, &FormVorlenda::lblCreadoPor_Click);
+    addLabel(form.lblCreadoPor, [this] { m_form.lblCreadoPor_Click(); });
     m_imgIcono = new ClickLabel(this);
     m_imgIcono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_imgIcono, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgIcono_Click(); }); });
     const QCursor hand(QPixmap(":/hand.cur"), 0, 0);  // Qt does not read a cursor's hot spot
-    addLabel(form.lblURL, &FormVorlenda::lblURL_Click, &FormVorlenda::lblURL_MouseMove)->setCursor(hand);
-    addLabel(form.lblMail, &FormVorlenda::lblMail_Click, &FormVorlenda::lblMail_MouseMove)->setCursor(hand);
-    addLabel(form.lblTitulo, &FormVorlenda::lblTitulo_Click);
-    addLabel(form.lblTexWeb, &FormVorlenda::lblTexWeb_Click);
-    addLabel(form.lblTexEmail, &FormVorlenda::lblTexEmail_Click);
-    ClickLabel *terms = addLabel(form.lblTexto, &FormVorlenda::lblTexto_Click);
+    addLabel(form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); })->setCursor(hand);
+    addLabel(form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })->setCursor(hand);
+    addLabel(form.lblTitulo, [this] { m_form.lblTitulo_Click(); });
+    addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
+    addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
+    ClickLabel *terms = addLabel(form.lblTexto, [this] { m_form.lblTexto_Click(); });
     // The paragraph's box reaches past the window's right edge; wrapping short of it keeps
     // every word on view.
     const int overhang = pixelRect(form.lblTexto).right() - rect().right();
@@ -72,14 +72,14 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     render();
 }
 
-ClickLabel *AboutWindowView::addLabel(const AboutLabel &control, void (FormVorlenda::*click)(),
-                                      void (FormVorlenda::*move)())
+ClickLabel *AboutWindowView::addLabel(const AboutLabel &control, std::function<void()> click,
+                                      std::function<void()> move)
 {
     auto *label = new ClickLabel(this);
     m_labels.emplace_back(&control, label);
-    connect(label, &ClickLabel::clicked, this, [this, click] { handle([this, click] { (m_form.*click)(); }); });
+    connect(label, &ClickLabel::clicked, this, [this, click] { handle(click); });
     if (move)
-        connect(label, &ClickLabel::moved, this, [this, move] { handle([this, move] { (m_form.*move)(); }); });
+        connect(label, &ClickLabel::moved, this, [this, move] { handle(move); });
     return label;
 }
 

@@ -2,6 +2,9 @@
 // every click, pointer movement and typed key.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QDialog>
 #include <QIcon>
 
@@ -32,8 +35,9 @@ protected:
 
 private:
     template <typename Handler> void handle(Handler handler);
-    ClickLabel *addLabel(const AboutLabel &control, void (FormVorlenda::*click)(),
-                         void (FormVorlenda::*move)() = nullptr);
+    // A label that runs `click` when clicked and `move` when the pointer moves over it.
+    ClickLabel *addLabel(const AboutLabel &control, std::function<void()> click,
+                         std::function<void()> move = {});
 
     FormVorlenda &m_form;
     QIcon m_mainWindowIcon;
