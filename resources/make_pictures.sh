@@ -62,3 +62,9 @@ convert -size 32x32 xc:black -fill '#00C0C0' -draw "circle 15.5,15.5 15.5,2" \
     -colors 16 -type Palette BMP3:about_icon.bmp
 convert about_icon.bmp about.ico
 rm about_icon.bmp
+
+# The icon for launchers, at whole multiples of its 32-pixel grid so that it stays crisp
+# (trabadillo.svg draws the same grid for any other size).
+for size in 32 64 128 256; do
+    convert trabadillo.ico -filter point -resize "${size}x${size}" "icon_${size}.png"
+done

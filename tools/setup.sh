@@ -11,6 +11,8 @@ packages=(
     fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program
     clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
+    # checking the installed game and its package
+    xvfb xdotool desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

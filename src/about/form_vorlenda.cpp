@@ -31,8 +31,8 @@ FormVorlenda::FormVorlenda(Shell &shell, const Program &program, const std::stri
     , lblTexWeb(label(1095, 4635, 615, 255, "Web:", kSilver))
     , lblTexEmail(label(1080, 4365, 735, 255, "Email: ", kSilver))
     , lblTexto(label(240, 4980, 4185, 1005,
-                     "Trabadillo es un programa de libre distribución: puedes copiarlo y regalarlo "
-                     "tal como está, siempre que no cobres por él.",
+                     "Trabadillo es de libre distribución, con licencia MIT: puedes usarlo, "
+                     "copiarlo, cambiarlo y regalarlo sin pedir permiso a nadie.",
                      kSilver, {"Arial", 9}))
     , m_shell(shell)
     , m_program(program)

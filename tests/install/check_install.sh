@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch prefix and checks what a player's system gets: the layout,
+# the launcher files against their validators, the installed program starting through its
+# link and opening its help page, and the .deb with its file list and dependencies.
+# usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+app=$prefix/lib/trabadillo
+[ -x "$app/trabadillo" ] || fail "no program in lib/trabadillo"
+[ -f "$app/Instrucciones.htm" ] || fail "no help page beside the program"
+[ -L "$prefix/bin/trabadillo" ] || fail "bin/trabadillo is not a link"
+[ "$(readlink -f "$prefix/bin/trabadillo")" = "$(readlink -f "$app/trabadillo")" ] || fail "bin/trabadillo points elsewhere"
+for f in share/applications/org.example.trabadillo.desktop share/metainfo/org.example.trabadillo.metainfo.xml \
+         share/icons/hicolor/32x32/apps/org.example.trabadillo.png \
+         share/icons/hicolor/256x256/apps/org.example.trabadillo.png \
+         share/icons/hicolor/scalable/apps/org.example.trabadillo.svg; do
+    [ -f "$prefix/$f" ] || fail "missing $f"
+done
+desktop-file-validate "$prefix/share/applications/org.example.trabadillo.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.trabadillo.metainfo.xml" >/dev/null \
+    || fail "metainfo"
+echo "layout and launcher files: ok"
+
+# The installed program, started through its link from another directory on a private X
+# server: past the splash, "Ayuda" > "Instrucciones" must hand its own help page to the
+# desktop (a stand-in xdg-open records what it is given).
+for n in $(seq 160 199); do [ -e /tmp/.X11-unix/X$n ] || break; done
+Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY=:$n
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+mkdir -p "$work/bin" "$work/elsewhere"
+printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+(cd "$work/elsewhere" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work timeout 30 "$prefix/bin/trabadillo" >/dev/null 2>&1) &
+
+window() { for _ in $(seq 100); do w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
+splash=$(window '.*')
+[ -n "$splash" ] || fail "the program showed no window"
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+main=
+for _ in $(seq 20); do  # a click closes the splash once it is ready for one
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    sleep 0.3
+    main=$(xdotool search --onlyvisible --name 'Trabadillo 1.0' 2>/dev/null | head -n 1 || true)
+    [ -n "$main" ] && break
+done
+[ -n "$main" ] || fail "the main window did not come up after the splash"
+xdotool windowfocus "$main" 2>/dev/null || true
+sleep 0.5
+xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "file://$(readlink -f "$app")/Instrucciones.htm" ] \
+    || fail "help page: got '$(cat "$work/opened" 2>/dev/null)'"
+echo "installed program starts and opens its help page: ok"
+
+# The package: the same files under /usr, and the libraries it needs as dependencies.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+deb=$(ls "$work"/trabadillo_*.deb)
+files=$(dpkg-deb -c "$deb")
+for f in ./usr/lib/trabadillo/trabadillo ./usr/lib/trabadillo/Instrucciones.htm ./usr/bin/trabadillo \
+         ./usr/share/applications/org.example.trabadillo.desktop; do
+    grep -q " $f" <<<"$files" || fail "package lacks $f"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q libqt6widgets6 <<<"$depends" || fail "package does not depend on Qt Widgets: $depends"
+grep -q qt6-translations-l10n <<<"$recommends" && grep -q xdg-utils <<<"$recommends" \
+    || fail "package recommends: $recommends"
+echo "package $(basename "$deb"): ok"
