@@ -13,6 +13,8 @@ packages=(
     clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
     # checking the installed game and its package
     xvfb xdotool desktop-file-utils appstream dpkg-dev
+    # the benchmarks
+    libbenchmark-dev libxcb1-dev pkgconf bc
 )
 
 missing=()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The benchmarks: start-up time and peak memory beside the toolkit's floor, on a private X
+# server, then the core's handlers and one drawn piece click. Release build in build-bench/.
+#   bench/run.sh [RUNS]   (RUNS start-ups of each program, 9 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+runs=${1:-9}
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTRABADILLO_BENCH=ON >/dev/null
+cmake --build build-bench --parallel "$(nproc)" --target trabadillo bench_floor bench_core bench_widgets startup_timer >/dev/null
+
+for n in $(seq 120 159); do [ -e /tmp/.X11-unix/X$n ] || break; done
+Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+trap 'kill $xvfb' EXIT
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+export DISPLAY=:$n XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+unset QT_QPA_PLATFORM
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+game_ms=() game_kb=() floor_ms=() floor_kb=()
+for _ in $(seq "$runs"); do  # side by side, so that both see the same machine
+    read -r ms kb < <(build-bench/bench/startup_timer build-bench/src/trabadillo); game_ms+=("$ms"); game_kb+=("$kb")
+    read -r ms kb < <(build-bench/bench/startup_timer build-bench/bench/bench_floor); floor_ms+=("$ms"); floor_kb+=("$kb")
+done
+gm=$(printf '%s\n' "${game_ms[@]}" | median); fm=$(printf '%s\n' "${floor_ms[@]}" | median)
+gk=$(printf '%s\n' "${game_kb[@]}" | median); fk=$(printf '%s\n' "${floor_kb[@]}" | median)
+echo "Start-up to the first window, median of $runs (target: at most 1.3 x the floor)"
+printf '  game %8.1f ms   floor %8.1f ms   ratio %.2f\n' "$gm" "$fm" "$(echo "$gm / $fm" | bc -l)"
+echo "Peak resident memory, median of $runs (target: at most 1.3 x the floor)"
+printf '  game %8d kB   floor %8d kB   ratio %.2f\n' "$gk" "$fk" "$(echo "$gk / $fk" | bc -l)"
+echo
+echo "The core (targets: a play click under 1 us, the replay forward and back under 100 us)"
+build-bench/bench/bench_core --benchmark_min_time=0.2
+echo
+echo "Through the widgets, offscreen (target: under 1 ms)"
+build-bench/bench/bench_widgets --benchmark_min_time=0.2

@@ -1,0 +1,42 @@
+// One piece click through the window offscreen, the new state drawn included.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "main_window/graphical_button.h"
+#include "main_window/main_window_view.h"
+#include "support/fake_seams.h"
+
+using namespace trabadillo;
+using namespace trabadillo::testing;
+
+namespace {
+
+void pieceClickDrawn(benchmark::State &state)
+{
+    LoadedGame game;
+    MainWindowView view(game.form);
+    view.show();
+    QTest::qWaitForWindowExposed(&view);
+    GraphicalButton *piece = view.piece(4);
+    for (auto _ : state) {
+        piece->click();      // the handler and the render of its result
+        view.repaint();      // and the drawing, now rather than at the next frame
+        if (game.form.Steps > 30000)
+            game.form.Steps = 0;
+    }
+}
+BENCHMARK(pieceClickDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
