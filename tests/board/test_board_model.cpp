@@ -2,22 +2,13 @@
 #include <QtTest>
 
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
-using trabadillo::testing::LoadedGame;
+using namespace trabadillo::testing;
 
 class TestBoardModel : public QObject {
     Q_OBJECT
-
-private:
-    static int emptyPlayCells(const BoardGrid &board)
-    {
-        int count = 0;
-        for (int c = 1; c <= kColumns; ++c)
-            for (int r = 1; r <= kRows; ++r)
-                count += board[c][r] == kEmpty;
-        return count;
-    }
 
 private slots:
     void startLayoutGrid()

@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
-using trabadillo::testing::LoadedGame;
-using trabadillo::testing::ShownBox;
+using namespace trabadillo::testing;
 
 Q_DECLARE_METATYPE(trabadillo::PieceKind)
 
@@ -139,11 +139,7 @@ private slots:
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
         QCOMPARE(form.Steps, 2);
         QCOMPARE(form.Label3.Caption, "2");
-        int empty = 0;  // the temporary mark is gone with the rebuild
-        for (int c = 1; c <= kColumns; ++c)
-            for (int r = 1; r <= kRows; ++r)
-                empty += form.Board[c][r] == kEmpty;
-        QCOMPARE(empty, 2);
+        QCOMPARE(emptyPlayCells(form.Board), 2);  // the temporary mark is gone with the rebuild
     }
 
     void anotherClickEndsTheChoice()

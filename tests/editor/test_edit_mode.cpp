@@ -2,37 +2,14 @@
 #include <QtTest>
 
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
-using trabadillo::testing::LoadedGame;
-using trabadillo::testing::ShownBox;
+using namespace trabadillo::testing;
 
 namespace {
 
 const std::string kOverlapMessage = "No puede haber fichas superpuestas.";
-
-void verifyEditMode(const Form1 &form)
-{
-    QCOMPARE(form.MnuPrepara.Caption, "Editando");
-    QVERIFY(!form.isPlayMode());
-    QVERIFY(form.FondoBot.Visible && !form.Fondo.Visible);
-    QVERIFY(!form.MnuSave.Enabled);
-    for (const CommandButton &piece : form.Command1) {
-        QCOMPARE(piece.Caption, "");
-        QVERIFY(piece.Drag == DragMode::Automatic);
-    }
-}
-
-void verifyPlayMode(const Form1 &form)
-{
-    QCOMPARE(form.MnuPrepara.Caption, "Editar");
-    QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible);
-    QVERIFY(form.MnuSave.Enabled);
-    for (int i = 0; i < kPieceCount; ++i) {
-        QCOMPARE(form.Command1[i].Caption, std::to_string(i));
-        QVERIFY(form.Command1[i].Drag == DragMode::Manual);
-    }
-}
 
 // Drags a piece onto the background so that its top-left corner lands on (left, top).
 void dropOnBackground(Form1 &form, int piece, int left, int top)

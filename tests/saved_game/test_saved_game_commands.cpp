@@ -4,6 +4,7 @@
 #include "saved_game/saved_game_format.h"
 #include "saved_game/saved_game_texts.h"
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -29,17 +30,6 @@ Snapshot snapshot(const LoadedGame &game)
     return {game.positions(), f.Board, f.Steps, f.Label3.Caption, f.MnuPrepara.Caption,
             f.FondoBot.Visible, f.Fondo.Visible, f.MnuSave.Enabled, f.HScroll1.Enabled,
             f.Command2.Enabled, f.Image1[0].Visible, f.Image1[1].Visible, f.HScroll1.Value()};
-}
-
-void verifyPlayMode(const Form1 &form)
-{
-    QCOMPARE(form.MnuPrepara.Caption, "Editar");
-    QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible && form.MnuSave.Enabled);
-    QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
-    for (int i = 0; i < kPieceCount; ++i) {
-        QCOMPARE(form.Command1[i].Caption, std::to_string(i));
-        QVERIFY(form.Command1[i].Drag == DragMode::Manual);
-    }
 }
 
 void stepViewerTo(Form1 &form, int step)

@@ -38,6 +38,20 @@ private:
     std::mt19937 &m_random;
 };
 
+// A game whose questions are answered and whose saves fail at random, from one seed.
+struct RandomGame {
+    explicit RandomGame(unsigned seed) : random(seed) { form.Form_Load(); }
+    int below(int n) { return int(random() % unsigned(n)); }
+
+    std::mt19937 random;
+    CoinFlipMessageBoxes messageBoxes{random};
+    RecordingShell shell;
+    CountingAboutWindow about;
+    RecordingProgram program;
+    FlakySavedGameFile savedGame{random};
+    Form1 form{{messageBoxes, shell, about, program, savedGame}};
+};
+
 // Where the pieces stand after each step of the built-in solution, from a replay of its own.
 std::vector<std::vector<std::pair<int, int>>> solutionPositions();
 

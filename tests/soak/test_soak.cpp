@@ -13,18 +13,8 @@ using namespace trabadillo::testing;
 
 namespace {
 
-struct Walk {
-    std::mt19937 random;
-    CoinFlipMessageBoxes messageBoxes{random};
-    RecordingShell shell;
-    CountingAboutWindow about;
-    RecordingProgram program;
-    FlakySavedGameFile savedGame{random};
-    Form1 form{{messageBoxes, shell, about, program, savedGame}};
-
-    explicit Walk(unsigned seed) : random(seed) { form.Form_Load(); }
-
-    int below(int n) { return int(random() % unsigned(n)); }
+struct Walk : RandomGame {
+    using RandomGame::RandomGame;
 
     // One thing a player can do, chosen at random; the file check is done here too, since
     // only saving knows what the file held before.

@@ -24,27 +24,19 @@ namespace {
 constexpr unsigned kSeed = 7;
 constexpr int kActions = 3000;
 
-struct WidgetWalk {
-    std::mt19937 random{kSeed};
-    CoinFlipMessageBoxes messageBoxes{random};
-    RecordingShell shell;
-    CountingAboutWindow about;
-    RecordingProgram program;
-    FlakySavedGameFile savedGame{random};
-    Form1 form{{messageBoxes, shell, about, program, savedGame}};
+struct WidgetWalk : RandomGame {
     MainWindowView view{form};
     QList<QAction *> actions;
 
     WidgetWalk()
+        : RandomGame(kSeed)
     {
-        form.Form_Load();
         view.render();
         view.show();
         for (QAction *entry : view.menuBar()->actions())
             actions << (entry->menu() ? entry->menu()->actions() : QList<QAction *>{entry});
     }
 
-    int below(int n) { return int(random() % unsigned(n)); }
     QWidget *window() { return view.window(); }
     QPoint inWindow(QPoint clientPoint) { return view.clientArea()->mapTo(window(), clientPoint); }
     QPoint anywhere() { return QPoint(below(view.clientArea()->width()), below(view.clientArea()->height())); }

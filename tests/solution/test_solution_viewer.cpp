@@ -2,9 +2,10 @@
 #include <QtTest>
 
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
-using trabadillo::testing::LoadedGame;
+using namespace trabadillo::testing;
 
 namespace {
 
@@ -24,15 +25,6 @@ void stepTo(LoadedGame &game, int target)
         QCOMPARE(form.Steps, form.ShownStep);
         QCOMPARE(form.Label3.Caption, std::to_string(form.Steps));
     }
-}
-
-int emptyPlayCells(const Form1 &form)
-{
-    int count = 0;
-    for (int c = 1; c <= kColumns; ++c)
-        for (int r = 1; r <= kRows; ++r)
-            count += form.Board[c][r] == kEmpty;
-    return count;
 }
 
 }  // namespace
@@ -65,7 +57,7 @@ private slots:
 
         stepTo(game, 172);
         QCOMPARE(game.positions(), kAfterTheSolution);
-        QCOMPARE(emptyPlayCells(game.form), 2);
+        QCOMPARE(emptyPlayCells(game.form.Board), 2);
         QVERIFY(game.form.Board[4][1] == kEmpty && game.form.Board[5][1] == kEmpty);
         QVERIFY(game.messageBoxes.shown.empty());  // no congratulations while viewing
 
@@ -137,7 +129,7 @@ private slots:
         QCOMPARE(form.ShownStep, 0);
         QCOMPARE(form.Label3.Caption, "0");
         QCOMPARE(game.positions(), start);
-        QCOMPARE(emptyPlayCells(form), 2);
+        QCOMPARE(emptyPlayCells(form.Board), 2);
         stepTo(game, 1);  // and the viewer steps from there again
         QCOMPARE(form.Command1[6].Left, 2520);
     }
@@ -155,29 +147,21 @@ private slots:
         QCOMPARE(form.Label3.Caption, "1");
     }
 
-    void openingLeavesEditMode()
+    void openingLeavesEditModeWithoutTheOverlapTest()
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.MnuPrepara.Caption = kEditModeCaption;
-        form.FondoBot.Visible = true;
-        form.Fondo.Visible = false;
-        form.MnuSave.Enabled = false;
-        for (CommandButton &piece : form.Command1) {
-            piece.Caption.clear();
-            piece.Drag = DragMode::Automatic;
-        }
-        form.Image1[0].Visible = form.Image1[1].Visible = true;
+        form.MnuPrepara_Click();
+        verifyEditMode(form);
+        form.Command1_StartDrag(9);
+        form.Command1_DragOver(9, 0, 0);
+        form.FondoBot_DragDrop(3320 - 100, 1720 - 100);  // onto piece 6
 
         form.Command2_Click();
 
-        QCOMPARE(form.MnuPrepara.Caption, "Editar");
-        QVERIFY(!form.FondoBot.Visible && form.Fondo.Visible && form.MnuSave.Enabled);
-        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
-        for (int i = 0; i < kPieceCount; ++i) {
-            QCOMPARE(form.Command1[i].Caption, std::to_string(i));
-            QVERIFY(form.Command1[i].Drag == DragMode::Manual);
-        }
+        QVERIFY(game.messageBoxes.shown.empty());
+        QCOMPARE(game.positions(), LoadedGame().positions());
+        verifyPlayMode(form);
     }
 };
 
