@@ -104,6 +104,25 @@ private slots:
         QVERIFY(!game.view.marker(0)->isVisible());
     }
 
+    void tabOrderAndStacking()
+    {
+        ShownGame game;
+        QList<QWidget *> expected;
+        for (int i : {6, 9, 5, 0, 1, 2, 7, 8, 4, 3})
+            expected << game.view.piece(i);
+        expected << game.view.solutionButton() << game.view.fondoBot() << game.view.scrollBar();
+        QList<QWidget *> order{expected.first()};
+        for (QWidget *w = expected.first()->nextInFocusChain(); order.size() < expected.size(); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w;
+        QCOMPARE(order, expected);
+
+        // The pieces lie in front of the black background, the markers in front of the board's.
+        const QObjectList children = game.view.clientArea()->children();
+        QVERIFY(children.indexOf(game.view.fondoBot()) < children.indexOf(game.view.piece(0)));
+        QVERIFY(children.indexOf(game.view.marker(0)) < children.indexOf(game.view.fondoBot()));
+    }
+
     void menusHaveTheirCaptions()
     {
         ShownGame game;
