@@ -1,8 +1,6 @@
 #include "main_window/graphical_button.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace trabadillo {
 
@@ -51,12 +49,9 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.drawText(textArea, Qt::AlignCenter, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = r.adjusted(4, 4, -4, -4);
-        focus.backgroundColor = m_faceColor;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    if (hasFocus()) {  // the classic dotted rectangle, inside the bevel
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(r.adjusted(4, 4, -5, -5));
     }
 }
 
