@@ -12,20 +12,20 @@ namespace trabadillo {
 
 namespace {
 
-QFont fontFor(const FontSpec &spec)
+QFont fontFor(const FontSpec &wanted)
 {
-    if (spec.Name.empty())
+    if (wanted.Name.empty())
         return windowDefaultFont();
     QFont font;
     // Liberation Sans has Arial's metrics, so the texts take the room they were laid out in.
-    if (spec.Name == "Arial Black") {
+    if (wanted.Name == "Arial Black") {
         font.setFamilies({"Arial Black", "DejaVu Sans"});
         font.setWeight(QFont::Black);
     } else {
-        font.setFamilies({QString::fromStdString(spec.Name), "Liberation Sans", "Arimo", "DejaVu Sans"});
+        font.setFamilies({QString::fromStdString(wanted.Name), "Liberation Sans", "Arimo", "DejaVu Sans"});
     }
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(spec.Size);
+    font.setPointSizeF(wanted.Size);
     return font;
 }
 
