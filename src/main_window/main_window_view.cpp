@@ -29,7 +29,11 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     : QMainWindow(parent)
     , m_form(form)
 {
-    setWindowIcon(QIcon(":/trabadillo.ico"));
+    // The 32-pixel icon, and whole multiples of it for task bars on dense screens.
+    QIcon icon(":/trabadillo.ico");
+    for (int size : {64, 128, 256})
+        icon.addFile(QString(":/icon_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(windowDefaultFont());
 
     m_client = new QWidget(this);

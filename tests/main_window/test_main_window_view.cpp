@@ -90,6 +90,9 @@ private slots:
         ShownGame game;
         QCOMPARE(game.view.clientArea()->size(), QSize(283, 270));
         QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
+        const QList<QSize> iconSizes = game.view.windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(256, 256)));
+        QCOMPARE(game.view.windowIcon().pixmap(32, 32).toImage().pixelColor(8, 8), QColor(0, 255, 0));
         // Touching pieces touch on screen: 0 ends where 1 begins.
         QCOMPARE(game.view.piece(0)->geometry(), QRect(8, 8, 107, 53));
         QCOMPARE(game.view.piece(1)->geometry().left(), game.view.piece(0)->geometry().right() + 1);
