@@ -53,12 +53,15 @@ for _ in $(seq 20); do  # a click closes the splash once it is in place and read
     [ -n "$main" ] && break
 done
 [ -n "$main" ] || fail "the main window did not come up after the splash (window $splash at $X,$Y ${WIDTH}x$HEIGHT; $(xdotool search --onlyvisible --name ".*" 2>/dev/null | tr "\n" " "))"
-xdotool windowfocus "$main" 2>/dev/null || true
-sleep 0.5
-xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
-for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
-[ "$(cat "$work/opened" 2>/dev/null)" = "file://$(readlink -f "$app")/Instrucciones.htm" ] \
-    || fail "help page: got '$(cat "$work/opened" 2>/dev/null)'"
+for _ in $(seq 5); do  # the keys reach the window once it has the focus
+    xdotool windowfocus "$main" 2>/dev/null || true
+    sleep 0.5
+    xdotool key Escape Escape; sleep 0.2
+    xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
+    for _ in $(seq 20); do [ -s "$work/opened" ] && break 2; sleep 0.1; done
+done
+opened=$(head -n 1 "$work/opened" 2>/dev/null || true)
+[ "$opened" = "file://$(readlink -f "$app")/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed program starts and opens its help page: ok"
 
 # The package: the same files under /usr, and the libraries it needs as dependencies.
