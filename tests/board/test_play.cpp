@@ -217,6 +217,32 @@ private slots:
         QVERIFY(form.Command2.Enabled);
     }
 
+    // The built-in solution played by hand: a click on the piece, and where it offers two
+    // destinations, a click on the marker of the cell the move goes to.
+    void playingTheSolutionByHandWins()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        for (int step = 1; step <= kSolutionSteps; ++step) {
+            const std::string &move = form.Solution[step];
+            const int piece = move[0] - '0';
+            const int left = form.Command1[piece].Left + (move[1] == 'I' ? -800 : move[1] == 'D' ? 800 : 0);
+            const int top = form.Command1[piece].Top + (move[1] == 'B' ? -800 : move[1] == 'J' ? 800 : 0);
+            form.Command1_Click(piece);
+            if (form.Image1[0].Visible) {
+                // The marker on the cell that the piece's leading edge moves into.
+                const int edgeLeft = move[1] == 'D' ? left + form.Command1[piece].Width - 800 : left;
+                const int edgeTop = move[1] == 'J' ? top + form.Command1[piece].Height - 800 : top;
+                const int marker = form.Image1[0].Left == edgeLeft && form.Image1[0].Top == edgeTop ? 0 : 1;
+                form.Image1_Click(marker);
+            }
+            QCOMPARE(std::pair(form.Command1[piece].Left, form.Command1[piece].Top), std::pair(left, top));
+            QCOMPARE(form.Steps, step);
+            QCOMPARE(game.messageBoxes.shown.size(), step == kSolutionSteps ? 1u : 0u);
+        }
+        QCOMPARE(game.messageBoxes.shown[0].text, kWinMessage);
+    }
+
     void counterStopsAtItsTop()
     {
         LoadedGame game;
