@@ -35,10 +35,8 @@ void Form1::LocatePiece()
 {
     CurTop = roundToInt16(Command1[CurPiece].Top);
     CurLeft = roundToInt16(Command1[CurPiece].Left);
-    // The subtraction is 16-bit, the division in double precision, and a position exactly
-    // between two lines goes to the even row or column.
-    CurRow = roundToInt16(static_cast<Int16>(CurTop - kGridOrigin) / double(kCellSize) + 1);
-    CurCol = roundToInt16(static_cast<Int16>(CurLeft - kGridOrigin) / double(kCellSize) + 1);
+    CurRow = cellIndexOf(CurTop);
+    CurCol = cellIndexOf(CurLeft);
 }
 
 }  // namespace trabadillo

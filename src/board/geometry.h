@@ -30,4 +30,12 @@ inline Int16 roundToInt16(double value)
                                          double(std::numeric_limits<Int16>::max())));
 }
 
+// The column or row whose line a Left or Top lies on, or nearest to: the subtraction is
+// 16-bit, the division in double precision, and a position exactly between two lines goes to
+// the even column or row.
+inline Int16 cellIndexOf(Int16 position)
+{
+    return roundToInt16(static_cast<Int16>(position - kGridOrigin) / double(kCellSize) + 1);
+}
+
 }  // namespace trabadillo

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "board/directions.h"
+
 namespace trabadillo {
 
 namespace {
@@ -77,8 +79,8 @@ void Form1::Image1_Click(int Index)
     const Image &other = Image1[Index == 0 ? 1 : 0];
     CurTop = roundToInt16(other.Top);
     CurLeft = roundToInt16(other.Left);
-    CurRow = roundToInt16((CurTop - kGridOrigin) / double(kCellSize) + 1);
-    CurCol = roundToInt16((CurLeft - kGridOrigin) / double(kCellSize) + 1);
+    CurRow = cellIndexOf(CurTop);
+    CurCol = cellIndexOf(CurLeft);
     // The other destination counts as taken for this one click; the rebuild clears it.
     Board[CurCol][CurRow] = kCovered;
     Command1_Click(PendingPiece);
@@ -93,13 +95,10 @@ void Form1::AddCandidate()
 
 void Form1::SetDirection(int code)
 {
-    switch (code) {
-    case 0: DeltaX = -1; DeltaY = 0; break;
-    case 1: DeltaX = 1; DeltaY = 0; break;
-    case 2: DeltaX = 0; DeltaY = -1; break;
-    case 3: DeltaX = 0; DeltaY = 1; break;
-    default: break;
-    }
+    if (!isDirection(code))
+        return;  // any other code leaves the offsets as they are
+    DeltaX = static_cast<Int16>(kDirectionOffsets[code].dc);
+    DeltaY = static_cast<Int16>(kDirectionOffsets[code].dr);
 }
 
 }  // namespace trabadillo

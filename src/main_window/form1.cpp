@@ -21,6 +21,14 @@ void Form1::setCommand2Focus()
         m_command2FocusRequested = true;
 }
 
+void Form1::putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top)
+{
+    for (int i = 0; i < kPieceCount; ++i) {
+        Command1[i].Left = left[i];
+        Command1[i].Top = top[i];
+    }
+}
+
 void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }
 
 }  // namespace trabadillo

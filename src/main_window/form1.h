@@ -65,6 +65,7 @@ public:
 
 private:
     void setCommand2Focus();
+    void putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top);
     void showSteps();
 
     Seams m_seams;

@@ -30,10 +30,7 @@ void Form1::MnuLoad_Click()
         m_seams.messageBoxes.inform("No hay ninguna partida guardada.");
         return;
     }
-    for (int i = 0; i < kPieceCount; ++i) {
-        Command1[i].Left = position->left[i];
-        Command1[i].Top = position->top[i];
-    }
+    putPiecesAt(position->left, position->top);
     Steps = position->steps;
     showSteps();
     RebuildBoard();
@@ -45,10 +42,7 @@ void Form1::MnuRestart_Click()
 {
     if (!m_seams.messageBoxes.askYesNo("Quieres reiniciar la partida?"))
         return;
-    for (int i = 0; i < kPieceCount; ++i) {
-        Command1[i].Left = InitLeft[i];
-        Command1[i].Top = InitTop[i];
-    }
+    putPiecesAt(InitLeft, InitTop);
     RebuildBoard();
     Steps = 0;
     showSteps();

@@ -46,15 +46,11 @@ std::string reverseMove(const std::string &move)
     return reversed;
 }
 
-bool letterOffsets(char letter, int &deltaX, int &deltaY)
+int directionOfLetter(char letter)
 {
-    switch (letter) {
-    case 'I': deltaX = -1; deltaY = 0; return true;
-    case 'D': deltaX = 1; deltaY = 0; return true;
-    case 'B': deltaX = 0; deltaY = -1; return true;
-    case 'J': deltaX = 0; deltaY = 1; return true;
-    default: return false;
-    }
+    constexpr std::string_view kLetters = "IDBJ";  // in the order of the direction codes
+    const std::size_t code = kLetters.find(letter);
+    return code == std::string_view::npos ? -1 : int(code);
 }
 
 }  // namespace trabadillo

@@ -15,7 +15,7 @@ std::string solutionMove(const std::string &text, int step);
 // The same piece sliding back: "I" and "D" swap, as do "B" and "J".
 std::string reverseMove(const std::string &move);
 
-// Column and row offsets of a direction letter; false for any other letter.
-bool letterOffsets(char letter, int &deltaX, int &deltaY);
+// The direction code (0 left, 1 right, 2 up, 3 down) of a direction letter; -1 for any other.
+int directionOfLetter(char letter);
 
 }  // namespace trabadillo

@@ -27,10 +27,7 @@ void Form1::Command2_Click()
         Steps = 0;
         ScrollReset = false;
     }
-    for (int i = 0; i < kPieceCount; ++i) {
-        Command1[i].Left = InitLeft[i];
-        Command1[i].Top = InitTop[i];
-    }
+    putPiecesAt(InitLeft, InitTop);
     RebuildBoard();
     ReturnToPlayMode();
     Command2.Enabled = false;
@@ -60,12 +57,10 @@ void Form1::ApplySolutionStep()
     if (entry < 1 || entry > kSolutionSteps)
         return;
     const std::string move = StepForward ? Solution[entry] : reverseMove(Solution[entry]);
-    int deltaX = 0;
-    int deltaY = 0;
-    if (move.size() != 2 || !letterOffsets(move[1], deltaX, deltaY))
+    const int direction = move.size() == 2 ? directionOfLetter(move[1]) : -1;
+    if (direction < 0)
         return;
-    DeltaX = static_cast<Int16>(deltaX);
-    DeltaY = static_cast<Int16>(deltaY);
+    SetDirection(direction);
     CommandButton &piece = Command1[move[0] - '0'];
     piece.Left += DeltaX * kCellSize;
     piece.Top += DeltaY * kCellSize;

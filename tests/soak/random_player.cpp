@@ -1,5 +1,6 @@
 #include "soak/random_player.h"
 
+#include "board/directions.h"
 #include "solution/solution_moves.h"
 
 namespace trabadillo::testing {
@@ -13,11 +14,10 @@ std::vector<std::vector<std::pair<int, int>>> solutionPositions()
     const std::string text = solutionText();
     for (int step = 1; step <= kSolutionSteps; ++step) {
         const std::string move = solutionMove(text, step);
-        int dx = 0, dy = 0;
-        letterOffsets(move[1], dx, dy);
+        const CellOffset offset = kDirectionOffsets[directionOfLetter(move[1])];
         auto &[left, top] = at[move[0] - '0'];
-        left += dx * kCellSize;
-        top += dy * kCellSize;
+        left += offset.dc * kCellSize;
+        top += offset.dr * kCellSize;
         steps.push_back(at);
     }
     return steps;
