@@ -14,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    trabadillo::keepRunningWhenFilesGrowTooLarge();
     QApplication app(argc, argv);
     app.setApplicationName("Trabadillo");
     app.setQuitOnLastWindowClosed(false);  // the game ends only through its own handlers

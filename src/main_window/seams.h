@@ -55,9 +55,11 @@ public:
 class SavedGameFile {
 public:
     virtual ~SavedGameFile() = default;
-    // Replaces the file whole, or leaves the old one as it was and returns false.
+    // Replaces the file whole, or leaves the old one as it was and returns false; a link or a
+    // special file in its place is left alone too.
     virtual bool replace(const std::string &text) = 0;
-    // At most `maxBytes` of it; nothing when it cannot be opened or read.
+    // At most `maxBytes` of it; nothing when it cannot be opened or read, or is not a regular
+    // file.
     virtual std::optional<std::string> read(std::size_t maxBytes) = 0;
 };
 

@@ -8,6 +8,9 @@
 
 namespace trabadillo {
 
+// Called once at start-up: a file-size limit then fails a save instead of ending the game.
+void keepRunningWhenFilesGrowTooLarge();
+
 class QtSavedGameFile : public SavedGameFile {
 public:
     explicit QtSavedGameFile(QString path = QStringLiteral("Trabadillo.ini"));

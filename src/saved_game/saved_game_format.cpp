@@ -36,23 +36,20 @@ std::optional<Int16> parseNumber(std::string_view field)
     return static_cast<Int16>(value);
 }
 
-// Splits the text into its lines, each ended by CR LF or LF; the last one may lack its end.
+// Splits the text into its lines, each ended by CR LF or LF. A line without its end is a file
+// cut short, even the last: "...,2520\r\n17" may be what is left of a counter of 172.
 std::optional<std::array<std::string_view, kLines>> splitLines(std::string_view text)
 {
     std::array<std::string_view, kLines> lines;
     for (int i = 0; i < kLines; ++i) {
         const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines[i] = line;
-        if (end == std::string_view::npos) {
-            if (i != kLines - 1)
-                return std::nullopt;
-            text = {};
-        } else {
-            text.remove_prefix(end + 1);
-        }
+        text.remove_prefix(end + 1);
     }
     if (!text.empty())
         return std::nullopt;

@@ -1,8 +1,13 @@
 // The saved-game file on a real disk: replaced whole or not at all.
 #include <QtTest>
 
-#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "saved_game/qt_saved_game_file.h"
 #include "saved_game/saved_game_texts.h"
@@ -18,12 +23,39 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What stands at `path` itself, a link not followed.
+mode_t typeAt(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// A node like /dev/null's at `path`; only root may make one.
+bool makeNullDevice(const QString &path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+// A listening Unix socket at `path`, closed again when the test ends.
+struct SocketAt {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    explicit SocketAt(const QString &path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    }
+    ~SocketAt() { ::close(fd); }
+};
+
 // Lets this process write files of at most `bytes`, as a nearly full disk would.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing the test
+        keepRunningWhenFilesGrowTooLarge();  // as the game does at start-up
         getrlimit(RLIMIT_FSIZE, &m_old);
         const rlimit limit{bytes, m_old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -76,6 +108,85 @@ private slots:
         }
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kSolvedFile));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Trabadillo.ini"});
+    }
+
+    // Whatever stands in the file's place that is not a regular file stays exactly as it was,
+    // and so does what a link points to.
+    void savesNeverWriteThroughLinksOrIntoSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a link to a file in another folder") << "link";
+        QTest::newRow("a link to a device") << "device link";
+        QTest::newRow("a dangling link") << "dangling link";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a device") << "device";
+    }
+    void savesNeverWriteThroughLinksOrIntoSpecialFiles()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("Trabadillo.ini");
+        const QString target = elsewhere.filePath("precious");
+        std::unique_ptr<SocketAt> socket;
+        if (what == "link") {
+            QFile precious(target);
+            QVERIFY(precious.open(QIODevice::WriteOnly));
+            precious.write(QByteArray::fromStdString(kSolvedFile));
+            precious.close();
+            QVERIFY(QFile::link(target, path));
+        } else if (what == "device link") {
+            if (!makeNullDevice(target))
+                QSKIP("making a device node needs root");
+            QVERIFY(QFile::link(target, path));
+        } else if (what == "dangling link") {
+            QVERIFY(QFile::link(target, path));
+        } else if (what == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "socket") {
+            socket = std::make_unique<SocketAt>(path);
+        } else if (!makeNullDevice(path)) {
+            QSKIP("making a device node needs root");
+        }
+        const mode_t before = typeAt(path);
+        const mode_t targetBefore = typeAt(target);
+
+        QVERIFY(!QtSavedGameFile(path).replace(kStartLayoutFile));
+        QCOMPARE(typeAt(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"Trabadillo.ini"});
+        QCOMPARE(typeAt(target), targetBefore);
+        if (what == "link")
+            QCOMPARE(contentsOf(target), QByteArray::fromStdString(kSolvedFile));
+    }
+
+    // A FIFO would wait for a writer, or for the rest of what a writer sends: the read is
+    // refused at once, as is anything else but a regular file, which a link may lead to.
+    void readsOnlyRegularFilesAndNeverWaits()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!QtSavedGameFile(fifo).read(4097));
+        {
+            // A writer that has sent part of a file and waits.
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(writer >= 0);
+            QCOMPARE(::write(writer, "120,120\r\n", 9), ssize_t(9));
+            QVERIFY(!QtSavedGameFile(fifo).read(4097));
+            ::close(writer);
+        }
+        QVERIFY(clock.elapsed() < 5000);
+        const SocketAt socket(dir.filePath("socket"));
+        QVERIFY(!QtSavedGameFile(dir.filePath("socket")).read(4097));
+        QVERIFY(!QtSavedGameFile(dir.path()).read(4097));
+        QVERIFY(!QtSavedGameFile("/dev/zero").read(4097));
+
+        const QString real = dir.filePath("real.ini");
+        QVERIFY(QtSavedGameFile(real).replace(kSolvedFile));
+        QVERIFY(QFile::link(real, dir.filePath("Trabadillo.ini")));
+        QCOMPARE(QtSavedGameFile(dir.filePath("Trabadillo.ini")).read(4097), std::optional(kSolvedFile));
     }
 
     void unwritablePlacesFail_data()

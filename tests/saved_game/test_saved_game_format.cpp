@@ -36,8 +36,6 @@ private slots:
             edited(kStartLayoutFile, "120,120\r\n", "120,120\n"), "0\r\n", "0\n"));
         QTest::newRow("blanks around numbers")
             << QByteArray::fromStdString(edited(kStartLayoutFile, "1720,120\r\n", " 1720 ,\t120 \r\n"));
-        QTest::newRow("no end after the counter")
-            << QByteArray::fromStdString(kStartLayoutFile.substr(0, kStartLayoutFile.size() - 2));
     }
     void handEditedFilesAreRead()
     {
@@ -68,6 +66,9 @@ private slots:
         row("a decimal point", edited(kStartLayoutFile, "\r\n0\r\n", "\r\n1.5\r\n"));
         row("an empty line", edited(kStartLayoutFile, "\r\n0\r\n", "\r\n\r\n0\r\n"));
         row("text after the counter", kStartLayoutFile + "x");
+        row("no end after the counter", kStartLayoutFile.substr(0, kStartLayoutFile.size() - 2));
+        row("a CR alone after the counter", kStartLayoutFile.substr(0, kStartLayoutFile.size() - 1));
+        row("the solved game cut to 103 bytes", kSolvedFile.substr(0, 103));
         row("a lone CR as line end", edited(kStartLayoutFile, "120,120\r\n", "120,120\r"));
         row("a huge file", kStartLayoutFile + std::string(1 << 20, ' '));
     }
