@@ -1,9 +1,11 @@
 // The occupancy grid, derived from where the ten piece buttons stand.
 #include "main_window/form1.h"
 
+#include <cassert>
+
 namespace trabadillo {
 
-void Form1::RebuildBoard()
+bool Form1::RebuildBoard()
 {
     for (int c = 1; c <= kColumns; ++c)
         for (int r = 1; r <= kRows; ++r)
@@ -24,11 +26,16 @@ void Form1::RebuildBoard()
         for (const CellOffset &cell : coveredCells(kindOf(p))) {
             const int c = CurCol + cell.dc;
             const int r = CurRow + cell.dr;
-            if (c < 0 || c >= kBoardColumns || r < 0 || r >= kBoardRows)
-                return;  // a piece beyond the grid; nothing the game lets happen
+            if (!insideBoardGrid(c, r)) {
+                // Nothing the game lets happen: every way a piece moves keeps it on the board.
+                assert(!"a piece lies beyond the board grid");
+                ++m_boardRebuildFailures;
+                return false;
+            }
             Board[c][r] = kCovered;
         }
     }
+    return true;
 }
 
 void Form1::LocatePiece()

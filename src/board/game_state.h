@@ -18,6 +18,11 @@ inline constexpr Int16 kEmpty = 0;
 inline constexpr Int16 kCovered = 1;
 inline constexpr Int16 kWall = 2;
 
+constexpr bool insideBoardGrid(int column, int row)
+{
+    return column >= 0 && column < kBoardColumns && row >= 0 && row < kBoardRows;
+}
+
 using BoardGrid = std::array<std::array<Int16, kBoardRows>, kBoardColumns>;  // Board[column][row]
 
 struct GameState {

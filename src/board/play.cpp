@@ -32,8 +32,11 @@ void Form1::Command1_Click(int Index)
         CurPiece = static_cast<Int16>(Index);
         LocatePiece();
         bool free = true;
-        for (const CellOffset &cell : probeCells(kind, Direction))
-            free = free && Board[CurCol + cell.dc][CurRow + cell.dr] == kEmpty;
+        for (const CellOffset &cell : probeCells(kind, Direction)) {
+            const int c = CurCol + cell.dc;
+            const int r = CurRow + cell.dr;
+            free = free && insideBoardGrid(c, r) && Board[c][r] == kEmpty;
+        }
         if (free)
             AddCandidate();
     }
@@ -82,7 +85,8 @@ void Form1::Image1_Click(int Index)
     CurRow = cellIndexOf(CurTop);
     CurCol = cellIndexOf(CurLeft);
     // The other destination counts as taken for this one click; the rebuild clears it.
-    Board[CurCol][CurRow] = kCovered;
+    if (insideBoardGrid(CurCol, CurRow))
+        Board[CurCol][CurRow] = kCovered;
     Command1_Click(PendingPiece);
 }
 

@@ -48,7 +48,8 @@ public:
     void MnuRestart_Click();
 
     // The procedures the handlers share; they talk through the state variables.
-    void RebuildBoard();
+    // False when a piece would mark a cell beyond the grid: the cells marked before it stay.
+    bool RebuildBoard();
     void LocatePiece();
     void AddCandidate();
     void SetDirection(int code);
@@ -57,6 +58,9 @@ public:
     void BuildSolution();
     // Back to play mode, without the overlap test of leaving edit mode by its menu entry.
     void ReturnToPlayMode();
+
+    // How many rebuilds of the grid met a piece beyond it; the game never lets one get there.
+    int boardRebuildFailures() const { return m_boardRebuildFailures; }
 
     bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
 
@@ -70,6 +74,7 @@ private:
 
     Seams m_seams;
     bool m_command2FocusRequested = false;
+    int m_boardRebuildFailures = 0;
 };
 
 }  // namespace trabadillo

@@ -31,28 +31,13 @@ echo "layout and launcher files: ok"
 # The installed program, started through its link from another directory on a private X
 # server: past the splash, "Ayuda" > "Instrucciones" must hand its own help page to the
 # desktop (a stand-in xdg-open records what it is given).
-for n in $(seq 160 199); do [ -e /tmp/.X11-unix/X$n ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=:$n
-unset QT_QPA_PLATFORM  # the tests run offscreen; this program must show on the X server
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+source "$(dirname "$0")/../support/private_x.sh"
+start_private_x
 mkdir -p "$work/bin" "$work/elsewhere"
 printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 (cd "$work/elsewhere" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work timeout 30 "$prefix/bin/trabadillo" >/dev/null 2>&1) &
-
-window() { for _ in $(seq 100); do w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
-splash=$(window '.*')
-[ -n "$splash" ] || fail "the program showed no window"
-main=
-for _ in $(seq 20); do  # a click closes the splash once it is in place and ready for one
-    eval "$(xdotool getwindowgeometry --shell "$splash" 2>/dev/null || true)"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    sleep 0.3
-    main=$(xdotool search --onlyvisible --name 'Trabadillo 1.0' 2>/dev/null | head -n 1 || true)
-    [ -n "$main" ] && break
-done
-[ -n "$main" ] || fail "the main window did not come up after the splash (window $splash at $X,$Y ${WIDTH}x$HEIGHT; $(xdotool search --onlyvisible --name ".*" 2>/dev/null | tr "\n" " "))"
+main=$(past_the_splash) || fail "the main window did not come up after the splash ($(xdotool search --onlyvisible --name ".*" 2>/dev/null | tr "\n" " "))"
 for _ in $(seq 5); do  # the keys reach the window once it has the focus
     xdotool windowfocus "$main" 2>/dev/null || true
     sleep 0.5

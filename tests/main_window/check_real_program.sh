@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the built program on a private X server as a player would, with a file-size limit too
+# small for a saved game: "Guardar" must report its failure and leave the game running, and
+# "Salir" must end the program cleanly (under the sanitizers: with no leak reported).
+# usage: check_real_program.sh PROGRAM
+set -euo pipefail
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; [ -s "$work/output" ] && tail -n 30 "$work/output" >&2; exit 1; }
+
+source "$here/../support/private_x.sh"
+start_private_x
+export LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
+(cd "$work" && XDG_RUNTIME_DIR=$work exec prlimit --fsize=50 timeout 60 "$program" >"$work/output" 2>&1) &
+game=$!
+main=$(past_the_splash) || fail "the main window did not come up after the splash"
+
+# Choose a menu command by keys: the menu bar, the first menu, then `moves` to the command.
+choose() {
+    xdotool windowfocus "$main" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt; sleep 0.3
+    xdotool key Down "$@" Return; sleep 0.5
+}
+box() { window '^Trabadillo$'; }
+
+choose                    # "Guardar"
+[ -n "$(box)" ] || fail "no question before saving"
+xdotool key Return; sleep 0.5   # "Sí"
+kill -0 $game 2>/dev/null || fail "the game ended while saving under a file-size limit"
+[ -n "$(box)" ] || fail "no message after the failed save"
+xdotool key Return; sleep 0.3
+[ ! -e "$work/Trabadillo.ini" ] && [ -z "$(ls -A "$work" | grep -v -x -e output -e 'runtime.*')" ] \
+    || fail "the failed save left files behind: $(ls -A "$work")"
+echo "a save beyond the file-size limit fails with a message: ok"
+
+choose Up                 # "Salir", the last command
+[ -n "$(box)" ] || fail "no question before leaving"
+xdotool key Return        # "Sí"
+status=0
+wait $game || status=$?
+[ $status -eq 0 ] || fail "the program ended with status $status"
+! grep -q "Sanitizer" "$work/output" || fail "a sanitizer reported at the end"
+echo "\"Salir\" ends the program cleanly: ok"
