@@ -46,7 +46,9 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    // In the window's own order, so that later controls lie on top of earlier ones.
+    // In the window's own order, so that later controls lie on top of earlier ones, except
+    // that the captions "Email: " and "Web:" come before their links: their boxes reach into
+    // the addresses, and every letter of an address must take the link's click and hand.
     addLabel(form.lblClick, [this] { m_form.lblClick_Click(); });
     m_imgLogo = new ClickLabel(this);
     m_imgLogo->setPixmap(QPixmap(":/about_logo.jpg"));
@@ -56,12 +58,12 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     m_imgIcono = new ClickLabel(this);
     m_imgIcono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_imgIcono, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgIcono_Click(); }); });
+    addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
+    addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
     const QCursor hand(QPixmap(":/hand.cur"), 0, 0);  // Qt does not read a cursor's hot spot
     addLabel(form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); })->setCursor(hand);
     addLabel(form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })->setCursor(hand);
     addLabel(form.lblTitulo, [this] { m_form.lblTitulo_Click(); });
-    addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
-    addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
     ClickLabel *terms = addLabel(form.lblTexto, [this] { m_form.lblTexto_Click(); });
     // The paragraph's box reaches past the window's right edge; wrapping short of it keeps
     // every word on view.

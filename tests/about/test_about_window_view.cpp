@@ -89,6 +89,23 @@ private slots:
         QCOMPARE(about.shell.requests[1].ownerWindow, about.view.winId());
     }
 
+    // The captions' boxes reach into the addresses; the first letter still belongs to the link.
+    void theFirstLetterOfEachAddressIsTheLink()
+    {
+        for (AboutLabel FormVorlenda::*link : {&FormVorlenda::lblMail, &FormVorlenda::lblURL}) {
+            ShownAbout about;
+            const AboutLabel &control = about.form.*link;
+            const QRect box = about.view.label(control)->geometry();
+            const QPoint firstLetter(box.left() + 2, box.center().y());
+            QCOMPARE(about.view.childAt(firstLetter), about.view.label(control));
+            about.moveTo(firstLetter);
+            QVERIFY(about.view.label(control)->font().underline());
+            about.clickAt(firstLetter);
+            QVERIFY(!about.form.isUnloaded());
+            QCOMPARE(about.shell.requests.size(), 1u);
+        }
+    }
+
     void keysThatTypeClose_data()
     {
         QTest::addColumn<int>("key");
