@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include "main_window/twips.h"
@@ -29,8 +30,6 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-bool carriesPiece(const QMimeData *data) { return data && data->hasFormat(kPieceMimeType); }
-
 }  // namespace
 
 BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces,
@@ -40,6 +39,7 @@ BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCoun
     , m_pieces(pieces)
     , m_fondoBot(fondoBot)
     , m_render(std::move(render))
+    , m_runDrag([](QDrag &drag) { drag.exec(Qt::MoveAction); })
 {
     for (QWidget *piece : m_pieces) {
         piece->setAcceptDrops(true);
@@ -55,6 +55,13 @@ int BoardDragDrop::pieceIndex(QObject *watched) const
         if (m_pieces[i] == watched)
             return i;
     return -1;
+}
+
+bool BoardDragDrop::isOwnDrag(const QMimeData *data) const
+{
+    // Qt hands a drag's own data to its drops within the program that started it; another
+    // program's drag, or another copy's, arrives with data of its own.
+    return m_dragData && data == m_dragData && !m_form.isPlayMode();
 }
 
 bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
@@ -83,11 +90,23 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
         startDrag(index);
         return true;
     }
+    case QEvent::MouseButtonRelease: {
+        auto *release = static_cast<QMouseEvent *>(event);
+        if (index < 0 || index != m_pressedPiece || release->button() != Qt::LeftButton)
+            break;
+        m_pressedPiece = -1;
+        if (m_form.Command1[index].Drag != DragMode::Automatic)
+            break;
+        dropOnItself(index, release->position());
+        return true;  // a drag, not a click: the button does not click
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *over = static_cast<QDragMoveEvent *>(event);
-        if (!carriesPiece(over->mimeData()))
-            break;
+        if (!isOwnDrag(over->mimeData())) {
+            over->ignore();
+            return true;
+        }
         over->acceptProposedAction();
         if (index >= 0)
             m_form.Command1_DragOver(index, pixelsToTwips(over->position().x()), pixelsToTwips(over->position().y()));
@@ -95,8 +114,10 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (!carriesPiece(drop->mimeData()))
-            break;
+        if (!isOwnDrag(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         const double x = pixelsToTwips(drop->position().x());
         const double y = pixelsToTwips(drop->position().y());
@@ -113,6 +134,18 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// In edit mode a press already begins the drag, so letting go before the pointer has moved
+// far enough for Qt to start one drops the piece where it is: on itself, at the grab point.
+void BoardDragDrop::dropOnItself(int index, QPointF releasedAt)
+{
+    if (auto *button = qobject_cast<QPushButton *>(m_pieces[index]))
+        button->setDown(false);
+    m_form.Command1_StartDrag(index);
+    m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
+    m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
+    m_render();
+}
+
 void BoardDragDrop::startDrag(int index)
 {
     QWidget *piece = m_pieces[index];
@@ -126,11 +159,15 @@ void BoardDragDrop::startDrag(int index)
 
     auto *data = new QMimeData;
     data->setData(kPieceMimeType, QByteArray::number(index));
-    auto *drag = new QDrag(piece);
+    QPointer<QDrag> drag = new QDrag(piece);
     drag->setMimeData(data);
     drag->setPixmap(piece->grab());  // a picture of the piece follows the pointer
     drag->setHotSpot(m_pressPosition);
-    drag->exec(Qt::MoveAction);
+    m_dragData = data;
+    m_runDrag(*drag);
+    m_dragData = nullptr;
+    if (drag)
+        drag->deleteLater();
     m_render();
 }
 

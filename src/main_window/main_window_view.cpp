@@ -77,7 +77,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     std::array<QWidget *, kPieceCount> pieces;
     std::copy(m_pieces.begin(), m_pieces.end(), pieces.begin());
-    new BoardDragDrop(m_form, pieces, m_fondoBot, [this] { render(); }, this);
+    m_dragDrop = new BoardDragDrop(m_form, pieces, m_fondoBot, [this] { render(); }, this);
 
     buildMenus();
     setTabOrder();

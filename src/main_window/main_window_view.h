@@ -16,6 +16,7 @@ class QScrollBar;
 namespace trabadillo {
 
 class BoardBackground;
+class BoardDragDrop;
 class GraphicalButton;
 class MarkerImage;
 
@@ -37,6 +38,7 @@ public:
     QPushButton *solutionButton() const { return m_command2; }
     QScrollBar *scrollBar() const { return m_hScroll1; }
     QWidget *clientArea() const { return m_client; }
+    BoardDragDrop *dragDrop() const { return m_dragDrop; }
 
 protected:
     bool event(QEvent *event) override;
@@ -58,6 +60,7 @@ private:
     QLabel *m_label3 = nullptr;
     QPushButton *m_command2 = nullptr;
     QScrollBar *m_hScroll1 = nullptr;
+    BoardDragDrop *m_dragDrop = nullptr;
 
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuLoad = nullptr;

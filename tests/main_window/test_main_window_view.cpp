@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QDrag>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,10 +18,12 @@
 #include "main_window/qt_message_boxes.h"
 #include "main_window/qt_shell.h"
 #include "support/fake_seams.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;
 using trabadillo::testing::ShownBox;
+using trabadillo::testing::verifyPlayMode;
 
 namespace {
 
@@ -42,9 +45,11 @@ struct ShownGame : LoadedGame {
 QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
 
 // Presses the left button on a piece at `grab` (in its own pixels) and pulls it away: the
-// drag begins, though offscreen it ends at once, without a drop.
-void startDragging(ShownGame &game, int piece, QPoint grab)
+// drag begins and runs `during` (offscreen Qt would end it at once, without a drop), which
+// does what the player's pointer does meanwhile, given what the drag carries.
+void drag(ShownGame &game, int piece, QPoint grab, std::function<void(const QMimeData *)> during)
 {
+    game.view.dragDrop()->setDragRunner([&during](QDrag &drag) { during(drag.mimeData()); });
     QWidget *window = game.view.window();
     const QPoint at = game.view.piece(piece)->mapTo(window, grab);
     QTest::mousePress(window, Qt::LeftButton, {}, at);
@@ -52,15 +57,26 @@ void startDragging(ShownGame &game, int piece, QPoint grab)
     QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(12, 0));
 }
 
-// Delivers the drop of a dragged piece to a widget at a point in its own pixels.
-void dropOn(QWidget *target, QPoint at)
+// Delivers a drag carrying `data` to a widget at a point in its own pixels, as Qt does on the
+// way in and at the drop; true when the widget took the drop.
+bool dropOn(QWidget *target, QPoint at, const QMimeData *data)
 {
-    QMimeData data;
-    data.setData(kPieceMimeType, "0");
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, {});
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// What a drag from elsewhere carries: another copy of the game, with a piece of its own.
+QMimeData *foreignPiece()
+{
+    auto *data = new QMimeData;
+    data->setData(kPieceMimeType, "6");
+    data->setText("6");
+    return data;
 }
 
 // Looks at the message box that opens next, then presses the button with the given text.
@@ -229,11 +245,11 @@ private slots:
         game.view.menuBar()->actions()[1]->trigger();  // "Editar"
         QVERIFY(game.view.fondoBot()->isVisible());
         QCOMPARE(game.view.piece(9)->text(), "");
-        startDragging(game, 9, QPoint(10, 10));  // grabbed 150 twips inside
-        QCOMPARE(game.form.DragPiece, 9);
-
-        // X = 170 px = 2550 twips: wanted Left 2550 + 100 - 150 = 2500, snapped to 2520.
-        dropOn(game.view.fondoBot(), QPoint(170, 60));
+        drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {  // grabbed 150 twips inside
+            QCOMPARE(game.form.DragPiece, 9);
+            // X = 170 px = 2550 twips: wanted Left 2550 + 100 - 150 = 2500, snapped to 2520.
+            QVERIFY(dropOn(game.view.fondoBot(), QPoint(170, 60), data));
+        });
         QCOMPARE(game.form.Command1[9].Left, 2520);
         QCOMPARE(game.form.Command1[9].Top, 920);
         QCOMPARE(game.view.piece(9)->geometry(), QRect(168, 61, 53, 54));
@@ -243,8 +259,9 @@ private slots:
     {
         ShownGame game;
         game.view.menuBar()->actions()[1]->trigger();
-        startDragging(game, 6, QPoint(10, 10));
-        dropOn(game.view.piece(5), QPoint(10, 10));  // 6 onto 5's cell, in front of it
+        drag(game, 6, QPoint(10, 10), [&](const QMimeData *data) {
+            QVERIFY(dropOn(game.view.piece(5), QPoint(10, 10), data));  // 6 onto 5's cell, in front of it
+        });
         QCOMPARE(game.form.Command1[6].Top, 920);
         QWidget *client = game.view.clientArea();
         const QPoint shared = game.view.piece(5)->geometry().center();
@@ -257,6 +274,68 @@ private slots:
         QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
         QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
         QCOMPARE(client->childAt(shared), game.view.piece(6));
+    }
+
+    // A drag from another program or another copy of the game never lands, in either mode,
+    // not even while one of our own is running.
+    void foreignDropsAreRefused()
+    {
+        ShownGame game;
+        const std::unique_ptr<QMimeData> foreign(foreignPiece());
+        const auto before = game.positions();
+        for (const char *mode : {"play", "edit"}) {
+            QVERIFY2(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()), mode);
+            QVERIFY2(!dropOn(game.view.fondoBot(), QPoint(170, 60), foreign.get()), mode);
+            QCOMPARE(game.positions(), before);
+            game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        }
+        game.view.menuBar()->actions()[1]->trigger();
+        drag(game, 9, QPoint(10, 10), [&](const QMimeData *) {
+            QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()));
+        });
+        QCOMPARE(game.positions(), before);
+        QVERIFY(game.form.isPlayMode() == false);
+    }
+
+    void aDragThatOutlivesEditModeDropsNothing()
+    {
+        ShownGame game;
+        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        const auto before = game.positions();
+        drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
+            game.view.menuBar()->actions()[1]->trigger();  // "Editando": back to play
+            QVERIFY(game.form.isPlayMode());
+            QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), data));
+        });
+        QCOMPARE(game.positions(), before);
+        verifyPlayMode(game.form);
+    }
+
+    // In edit mode a press begins the drag: a click is a drop of the piece on itself, which
+    // brings it to the front and does not click it.
+    void aClickInEditModeBringsThePieceToTheFront()
+    {
+        ShownGame game;
+        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
+            QVERIFY(dropOn(game.view.piece(8), QPoint(63, 10), data));  // onto 8's right-hand cell
+        });
+        QWidget *client = game.view.clientArea();
+        const QPoint shared = game.view.piece(9)->geometry().center();
+        QCOMPARE(client->childAt(shared), game.view.piece(9));
+        game.form.HScroll1.Enabled = true;  // a click on a piece would end the viewer
+
+        game.clickAt(game.view.piece(8)->geometry().topLeft() + QPoint(10, 10));
+        QCOMPARE(client->childAt(shared), game.view.piece(8));
+        QCOMPARE(game.form.Command1[8].Left, 1720);
+        QCOMPARE(game.form.Command1[8].Top, 2520);
+        QVERIFY(!game.view.piece(8)->isDown());
+        QVERIFY(game.form.HScroll1.Enabled);
+
+        game.form.HScroll1.Enabled = false;
+        QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
+        QCOMPARE(client->childAt(shared), game.view.piece(9));
     }
 
     void exitQuestionGoesThroughTheSeam()

@@ -2,6 +2,7 @@
 // the menus, drags in edit mode and right-button presses. After each one the game keeps its
 // promises and the widgets show exactly what the game holds.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QDrag>
 #include <QtTest>
 
 #include <QLabel>
@@ -57,26 +58,33 @@ struct WidgetWalk : RandomGame {
         }
     }
 
-    // Pulls a piece away (offscreen the drag ends at once) and drops it on whatever button
-    // lies under a random point of the board.
+    // Pulls a piece away and, while the drag runs, drops it on whatever button lies under a
+    // random point of the board; now and then a drag from elsewhere arrives instead.
     void drag()
     {
         GraphicalButton *piece = view.piece(below(kPieceCount));
         if (!piece->isVisible())
             return;
+        view.dragDrop()->setDragRunner([this](QDrag &drag) { dropAnywhere(drag.mimeData()); });
         const QPoint grab = inWindow(piece->geometry().topLeft() + QPoint(below(piece->width()), below(piece->height())));
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), grab + QPoint(12, 12));
         QTest::mouseRelease(window(), Qt::LeftButton, {}, grab + QPoint(12, 12));
+        if (below(8) == 0) {
+            QMimeData foreign;
+            foreign.setData(kPieceMimeType, "0");
+            dropAnywhere(&foreign);
+        }
+    }
 
+    void dropAnywhere(const QMimeData *data)
+    {
         const QPoint drop = anywhere();
         QWidget *target = view.clientArea()->childAt(drop);
         if (!target || !target->acceptDrops())
             return;
-        QMimeData data;
-        data.setData(kPieceMimeType, "0");
         const QPoint local = target->mapFrom(view.clientArea(), drop);
-        QDropEvent event(QPointF(local), Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDropEvent event(QPointF(local), Qt::MoveAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(target, &event);
     }
 
