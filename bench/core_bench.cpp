@@ -1,7 +1,7 @@
 // The game's handlers without any window: what one player action costs.
 #include <benchmark/benchmark.h>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;

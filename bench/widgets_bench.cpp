@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "main_window/graphical_button.h"
-#include "main_window/main_window_view.h"
-#include "support/fake_seams.h"
+#include "qt/main_window/graphical_button.h"
+#include "qt/main_window/main_window_view.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;

@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "about/qt_about_window_host.h"
-#include "main_window/form1.h"
-#include "main_window/main_window_view.h"
-#include "main_window/qt_message_boxes.h"
-#include "main_window/qt_program.h"
-#include "main_window/qt_shell.h"
-#include "saved_game/qt_saved_game_file.h"
+#include "qt/about/qt_about_window_host.h"
+#include "core/main_window/form1.h"
+#include "qt/main_window/main_window_view.h"
+#include "qt/main_window/qt_message_boxes.h"
+#include "qt/main_window/qt_program.h"
+#include "qt/main_window/qt_shell.h"
+#include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])
 {
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     messageBoxes.setOwner(&window);
     messageBoxes.setBeforeModal([&window] { window.render(); });
     program.setMainWindow(&window);
-    about.setMainWindow(&form.Caption, &window);
+    about.setMainWindow(&window);
 
     form.Form_Load();
     window.render();

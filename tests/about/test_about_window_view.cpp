@@ -6,13 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "about/about_window_view.h"
-#include "about/click_label.h"
-#include "about/qt_about_window_host.h"
-#include "main_window/graphical_button.h"
-#include "main_window/main_window_view.h"
-#include "main_window/qt_program.h"
-#include "support/fake_seams.h"
+#include "qt/about/about_window_view.h"
+#include "qt/main_window/click_label.h"
+#include "qt/about/qt_about_window_host.h"
+#include "qt/main_window/graphical_button.h"
+#include "qt/main_window/main_window_view.h"
+#include "qt/main_window/qt_program.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -179,7 +179,7 @@ private slots:
         MemorySavedGameFile savedGame;
         Form1 form{{messageBoxes, shell, about, program, savedGame}};
         MainWindowView window(form);
-        about.setMainWindow(&form.Caption, &window);
+        about.setMainWindow(&window);
 
         bool mainWindowShownDuringSplash = true;
         whenAboutOpens([&](AboutWindowView *) { mainWindowShownDuringSplash = window.isVisible(); });

@@ -1,8 +1,8 @@
 // The about window's rules: what closes it, the links' underline and what the links open.
 #include <QtTest>
 
-#include "about/form_vorlenda.h"
-#include "support/fake_seams.h"
+#include "core/about/form_vorlenda.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;

@@ -1,7 +1,7 @@
 // The occupancy grid and the location of a piece's top-left cell.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;

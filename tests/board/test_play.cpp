@@ -1,7 +1,8 @@
 // Sliding pieces by clicking them, the two destination markers, the counter and the win.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
+#include "core/board/directions.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;
@@ -88,7 +89,7 @@ private slots:
         Form1 &form = game.form;
         form.HScroll1.Enabled = true;
         form.Command2.Enabled = false;
-        form.takeCommand2FocusRequest();
+        const int focusRequests = form.command2FocusRequests();
 
         form.Command1_Click(piece);
 
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
         QVERIFY(!form.HScroll1.Enabled);
         QVERIFY(form.Command2.Enabled);
-        QVERIFY(form.takeCommand2FocusRequest());
+        QCOMPARE(form.command2FocusRequests(), focusRequests + 1);
         QVERIFY(game.messageBoxes.shown.empty());
     }
 
@@ -226,13 +227,15 @@ private slots:
         for (int step = 1; step <= kSolutionSteps; ++step) {
             const std::string &move = form.Solution[step];
             const int piece = move[0] - '0';
-            const int left = form.Command1[piece].Left + (move[1] == 'I' ? -800 : move[1] == 'D' ? 800 : 0);
-            const int top = form.Command1[piece].Top + (move[1] == 'B' ? -800 : move[1] == 'J' ? 800 : 0);
+            const int direction = directionOfLetter(move[1]);
+            const CellOffset offset = kDirections[direction].step;
+            const int left = form.Command1[piece].Left + offset.dc * kCellSize;
+            const int top = form.Command1[piece].Top + offset.dr * kCellSize;
             form.Command1_Click(piece);
             if (form.Image1[0].Visible) {
                 // The marker on the cell that the piece's leading edge moves into.
-                const int edgeLeft = move[1] == 'D' ? left + form.Command1[piece].Width - 800 : left;
-                const int edgeTop = move[1] == 'J' ? top + form.Command1[piece].Height - 800 : top;
+                const int edgeLeft = direction == kRight ? left + form.Command1[piece].Width - kCellSize : left;
+                const int edgeTop = direction == kDown ? top + form.Command1[piece].Height - kCellSize : top;
                 const int marker = form.Image1[0].Left == edgeLeft && form.Image1[0].Top == edgeTop ? 0 : 1;
                 form.Image1_Click(marker);
             }

@@ -1,7 +1,7 @@
 // Where a dropped piece lands, which drops are refused, and the stacking of the pieces.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;

@@ -1,7 +1,7 @@
 // Switching edit mode on and off, and the refusal to leave it while pieces overlap.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;

@@ -1,44 +1,63 @@
 // Start-up, activation, closing, exit and the help page.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
+using trabadillo::testing::Game;
 using trabadillo::testing::LoadedGame;
 using trabadillo::testing::ShownBox;
+
+namespace {
+
+// What the load handler leaves: the game ready to play, its grid and solution built.
+void verifyReadyToPlay(const Form1 &form)
+{
+    QVERIFY(!form.FondoBot.Visible);
+    QVERIFY(form.Fondo.Visible);
+    QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+    QVERIFY(!form.HScroll1.Enabled);
+    QVERIFY(form.Command2.Enabled);
+    QCOMPARE(form.Label3.Caption, "0");
+    QCOMPARE(form.Steps, 0);
+    QCOMPARE(form.DragStarted, 0);
+    QCOMPARE(form.MnuPrepara.Caption, "Editar");
+    QVERIFY(form.isPlayMode());
+    for (int i = 0; i < kPieceCount; ++i)
+        QCOMPARE(form.Command1[i].Caption, std::to_string(i));
+    QCOMPARE(form.Board[4][2], kEmpty);
+    QCOMPARE(form.Board[1][1], kCovered);
+    QCOMPARE(form.InitTop[9], 2520);
+    QCOMPARE(form.Solution[kSolutionSteps].size(), 2u);
+}
+
+}  // namespace
 
 class TestLifecycle : public QObject {
     Q_OBJECT
 
 private slots:
+    // The splash comes last of all: by the time it shows, everything else is done.
     void loadLeavesTheGameReadyToPlay()
     {
-        LoadedGame game;
-        const Form1 &form = game.form;
-        QVERIFY(!form.FondoBot.Visible);
-        QVERIFY(form.Fondo.Visible);
-        QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
-        QVERIFY(!form.HScroll1.Enabled);
-        QVERIFY(form.Command2.Enabled);
-        QCOMPARE(form.Label3.Caption, "0");
-        QCOMPARE(form.Steps, 0);
-        QCOMPARE(form.DragStarted, 0);
-        QCOMPARE(form.MnuPrepara.Caption, "Editar");
-        QVERIFY(form.isPlayMode());
-        for (int i = 0; i < kPieceCount; ++i)
-            QCOMPARE(form.Command1[i].Caption, std::to_string(i));
-        QCOMPARE(game.about.shown, 1);  // the splash, last of all
+        Game game;
+        game.about.whileShown = [&game] { verifyReadyToPlay(game.form); };
+        game.form.Form_Load();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(game.about.captions, std::vector<std::string>{"Trabadillo 1.0"});
+        verifyReadyToPlay(game.form);
     }
 
     void activationFocusesSolutionWhileItIsEnabled()
     {
         LoadedGame game;
-        game.form.takeCommand2FocusRequest();
+        const int before = game.form.command2FocusRequests();
         game.form.Form_Activate();
-        QVERIFY(game.form.takeCommand2FocusRequest());
+        QCOMPARE(game.form.command2FocusRequests(), before + 1);
         game.form.Command2.Enabled = false;
         game.form.Form_Activate();
-        QVERIFY(!game.form.takeCommand2FocusRequest());
+        QCOMPARE(game.form.command2FocusRequests(), before + 1);
     }
 
     void exitAsksFirst_data()
@@ -86,7 +105,7 @@ private slots:
     {
         LoadedGame game;
         game.form.MnuInfo_Click();
-        QCOMPARE(game.about.shown, 2);
+        QCOMPARE(game.about.captions, (std::vector<std::string>{"Trabadillo 1.0", "Trabadillo 1.0"}));
     }
 };
 

@@ -11,13 +11,13 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
-#include "editor/board_drag_drop.h"
-#include "main_window/graphical_button.h"
-#include "main_window/main_window_view.h"
-#include "main_window/marker_image.h"
-#include "main_window/qt_message_boxes.h"
-#include "main_window/qt_shell.h"
-#include "support/fake_seams.h"
+#include "qt/editor/board_drag_drop.h"
+#include "qt/main_window/graphical_button.h"
+#include "qt/main_window/main_window_view.h"
+#include "qt/main_window/click_label.h"
+#include "qt/main_window/qt_message_boxes.h"
+#include "qt/main_window/qt_shell.h"
+#include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;

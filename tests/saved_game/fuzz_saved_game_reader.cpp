@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "saved_game/saved_game_format.h"
+#include "core/saved_game/saved_game_format.h"
 
 using namespace trabadillo;
 

@@ -1,9 +1,9 @@
 // "Guardar", "Cargar" and "Reiniciar", with the saved game kept in memory.
 #include <QtTest>
 
-#include "saved_game/saved_game_format.h"
+#include "core/saved_game/saved_game_format.h"
 #include "saved_game/saved_game_texts.h"
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;

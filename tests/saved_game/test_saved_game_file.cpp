@@ -9,7 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "saved_game/qt_saved_game_file.h"
+#include "qt/saved_game/qt_saved_game_file.h"
 #include "saved_game/saved_game_texts.h"
 
 using namespace trabadillo;

@@ -1,7 +1,7 @@
 // The saved-game text: what saving writes and what reading accepts.
 #include <QtTest>
 
-#include "saved_game/saved_game_format.h"
+#include "core/saved_game/saved_game_format.h"
 #include "saved_game/saved_game_texts.h"
 
 using namespace trabadillo;

@@ -1,7 +1,7 @@
 #include "soak/random_player.h"
 
-#include "board/directions.h"
-#include "solution/solution_moves.h"
+#include "core/board/directions.h"
+#include "core/solution/solution_moves.h"
 
 namespace trabadillo::testing {
 
@@ -11,10 +11,9 @@ std::vector<std::vector<std::pair<int, int>>> solutionPositions()
     for (const PieceDesign &piece : kPieceCatalogue)
         at.emplace_back(cellLeft(piece.startColumn), cellTop(piece.startRow));
     std::vector<std::vector<std::pair<int, int>>> steps{at};
-    const std::string text = solutionText();
     for (int step = 1; step <= kSolutionSteps; ++step) {
-        const std::string move = solutionMove(text, step);
-        const CellOffset offset = kDirectionOffsets[directionOfLetter(move[1])];
+        const std::string move = solutionMove(kSolutionText, step);
+        const CellOffset offset = kDirections[directionOfLetter(move[1])].step;
         auto &[left, top] = at[move[0] - '0'];
         left += offset.dc * kCellSize;
         top += offset.dr * kCellSize;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "main_window/form1.h"
-#include "saved_game/saved_game_format.h"
-#include "support/fake_seams.h"
+#include "core/main_window/form1.h"
+#include "core/saved_game/saved_game_format.h"
+#include "support/fake_desktop.h"
 
 namespace trabadillo::testing {
 
@@ -46,7 +46,7 @@ struct RandomGame {
     std::mt19937 random;
     CoinFlipMessageBoxes messageBoxes{random};
     RecordingShell shell;
-    CountingAboutWindow about;
+    RecordingAboutWindow about;
     RecordingProgram program;
     FlakySavedGameFile savedGame{random};
     Form1 form{{messageBoxes, shell, about, program, savedGame}};

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "editor/board_drag_drop.h"
-#include "main_window/graphical_button.h"
-#include "main_window/main_window_view.h"
-#include "main_window/marker_image.h"
-#include "main_window/twips.h"
+#include "qt/editor/board_drag_drop.h"
+#include "qt/main_window/graphical_button.h"
+#include "qt/main_window/main_window_view.h"
+#include "qt/main_window/click_label.h"
+#include "qt/main_window/twips.h"
 #include "soak/random_player.h"
 
 using namespace trabadillo;

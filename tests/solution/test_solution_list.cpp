@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;

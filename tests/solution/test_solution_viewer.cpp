@@ -1,7 +1,7 @@
 // Stepping through the built-in solution with the scrollbar, and taking over from it.
 #include <QtTest>
 
-#include "support/fake_seams.h"
+#include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;
@@ -114,13 +114,14 @@ private slots:
         stepTo(game, 40);
         // At step 40 piece 9 can only slide up.
         const int top = form.Command1[9].Top;
+        const int focusRequests = form.command2FocusRequests();
         form.Command1_Click(9);
         QCOMPARE(form.Command1[9].Top, top - 800);
         QVERIFY(!form.HScroll1.Enabled);
         QCOMPARE(form.HScroll1.Value(), 40);
         QCOMPARE(form.Label3.Caption, "41");
         QVERIFY(form.Command2.Enabled);
-        QVERIFY(form.takeCommand2FocusRequest());
+        QCOMPARE(form.command2FocusRequests(), focusRequests + 1);
 
         // Opening again resets the scrollbar from 40 to 0 and puts the start back.
         const Positions start = LoadedGame().positions();

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "main_window/form1.h"
+#include "core/main_window/form1.h"
 
 namespace trabadillo::testing {
 

@@ -1,0 +1,49 @@
+// The occupancy grid, derived from where the ten piece buttons stand.
+#include "core/main_window/form1.h"
+
+#include <cassert>
+
+namespace trabadillo {
+
+bool Form1::RebuildBoard()
+{
+    for (int c = 1; c <= kColumns; ++c)
+        for (int r = 1; r <= kRows; ++r)
+            Board[c][r] = kEmpty;
+    for (int i = 0; i <= 6; ++i) {
+        Board[i][0] = kWall;
+        Board[i][5] = kWall;
+    }
+    for (int i = 0; i <= 5; ++i) {
+        Board[0][i] = kWall;
+        Board[6][i] = kWall;
+    }
+    // Overlapping pieces (possible only while editing) just mark a shared cell once, which
+    // leaves more than two cells empty: that is how leaving edit mode sees an overlap.
+    for (int p = 0; p < kPieceCount; ++p) {
+        CurPiece = static_cast<Int16>(p);
+        LocatePiece();
+        for (const CellOffset &cell : coveredCells(kindOf(p))) {
+            const int c = CurCol + cell.dc;
+            const int r = CurRow + cell.dr;
+            if (!insideBoardGrid(c, r)) {
+                // Nothing the game lets happen: every way a piece moves keeps it on the board.
+                assert(!"a piece lies beyond the board grid");
+                ++m_boardRebuildFailures;
+                return false;
+            }
+            Board[c][r] = kCovered;
+        }
+    }
+    return true;
+}
+
+void Form1::LocatePiece()
+{
+    CurTop = roundToInt16(Command1[CurPiece].Top);
+    CurLeft = roundToInt16(Command1[CurPiece].Left);
+    CurRow = cellIndexOf(CurTop);
+    CurCol = cellIndexOf(CurLeft);
+}
+
+}  // namespace trabadillo

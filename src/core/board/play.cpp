@@ -1,0 +1,108 @@
+// Play: a click slides a piece one cell, or offers two destinations on the markers.
+#include "core/main_window/form1.h"
+
+#include <limits>
+
+#include "core/board/directions.h"
+
+namespace trabadillo {
+
+namespace {
+
+constexpr int kWinLeft = 2520;
+constexpr int kWinTop = 920;
+constexpr int kWinningPiece = 3;
+
+}  // namespace
+
+void Form1::Command1_Click(int Index)
+{
+    HScroll1.Enabled = false;
+    if (!isPlayMode())
+        return;
+
+    Image1[0].Visible = false;
+    Image1[1].Visible = false;
+    CandidateCount = 0;
+    Candidates[1] = 0;
+
+    const PieceKind kind = kindOf(Index);
+    for (Direction = 0; Direction <= 3; ++Direction) {
+        SetDirection(Direction);
+        CurPiece = static_cast<Int16>(Index);
+        LocatePiece();
+        bool free = true;
+        for (const CellOffset &cell : probeCells(kind, Direction)) {
+            const int c = CurCol + cell.dc;
+            const int r = CurRow + cell.dr;
+            free = free && insideBoardGrid(c, r) && Board[c][r] == kEmpty;
+        }
+        if (free)
+            AddCandidate();
+    }
+
+    if (CandidateCount == 2) {
+        // In play exactly two cells are empty, one for each free direction.
+        int next = 0;
+        for (int c = 1; c <= kColumns; ++c) {
+            for (int r = 1; r <= kRows; ++r) {
+                if (Board[c][r] != kEmpty || next > 1)
+                    continue;
+                Image &marker = Image1[next++];
+                marker.Visible = true;
+                marker.Left = cellLeft(c);
+                marker.Top = cellTop(r);
+            }
+        }
+        PendingPiece = static_cast<Int16>(Index);
+    }
+
+    if (CandidateCount == 1) {
+        SetDirection(Candidates[1]);
+        CommandButton &piece = Command1[Index];
+        piece.Left += DeltaX * kCellSize;
+        piece.Top += DeltaY * kCellSize;
+        // The counter is 16-bit and saved with at most five digits: it stops at the top.
+        if (Steps < std::numeric_limits<Int16>::max())
+            ++Steps;
+    }
+
+    RebuildBoard();
+    showSteps();
+
+    if (Command1[kWinningPiece].Left == kWinLeft && Command1[kWinningPiece].Top == kWinTop)
+        m_desktop.messageBoxes.inform("Felicidades!!. Lo has logrado.");
+
+    Command2.Enabled = true;
+    setCommand2Focus();
+}
+
+void Form1::Image1_Click(int Index)
+{
+    const Image &other = Image1[Index == 0 ? 1 : 0];
+    CurTop = roundToInt16(other.Top);
+    CurLeft = roundToInt16(other.Left);
+    CurRow = cellIndexOf(CurTop);
+    CurCol = cellIndexOf(CurLeft);
+    // The other destination counts as taken for this one click; the rebuild clears it.
+    if (insideBoardGrid(CurCol, CurRow))
+        Board[CurCol][CurRow] = kCovered;
+    Command1_Click(PendingPiece);
+}
+
+void Form1::AddCandidate()
+{
+    ++CandidateCount;
+    if (CandidateCount == 1)
+        Candidates[1] = Direction;
+}
+
+void Form1::SetDirection(int code)
+{
+    if (!isDirection(code))
+        return;  // any other code leaves the offsets as they are
+    DeltaX = static_cast<Int16>(kDirections[code].step.dc);
+    DeltaY = static_cast<Int16>(kDirections[code].step.dr);
+}
+
+}  // namespace trabadillo

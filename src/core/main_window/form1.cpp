@@ -1,0 +1,27 @@
+#include "core/main_window/form1.h"
+
+namespace trabadillo {
+
+Form1::Form1(Desktop desktop)
+    : MainWindowControls([this] { HScroll1_Change(); })
+    , m_desktop(desktop)
+{
+}
+
+void Form1::setCommand2Focus()
+{
+    if (Command2.Enabled && Command2.Visible)
+        ++m_command2FocusRequests;
+}
+
+void Form1::putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top)
+{
+    for (int i = 0; i < kPieceCount; ++i) {
+        Command1[i].Left = left[i];
+        Command1[i].Top = top[i];
+    }
+}
+
+void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }
+
+}  // namespace trabadillo

@@ -1,0 +1,79 @@
+// The main window: the game's state, the state held in its controls, and the handlers that
+// every event of the window runs. The views only draw it and forward events to it.
+#pragma once
+
+#include <string>
+
+#include "core/board/game_state.h"
+#include "core/main_window/main_window_controls.h"
+#include "core/main_window/desktop.h"
+
+namespace trabadillo {
+
+class Form1 : public GameState, public MainWindowControls {
+public:
+    explicit Form1(Desktop desktop);
+    Form1(const Form1 &) = delete;
+    Form1 &operator=(const Form1 &) = delete;
+
+    // Window and menu handlers.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void MnuExit_Click();
+    void MnuAyuda_Click();
+    void MnuInfo_Click();
+
+    // Play.
+    void Command1_Click(int Index);
+    void Image1_Click(int Index);
+
+    // The solution viewer.
+    void Command2_Click();
+    void HScroll1_Change();
+
+    // Edit mode and placing pieces by dragging them; positions are twips within the control.
+    void MnuPrepara_Click();
+    void Command1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Command1_StartDrag(int Index);
+    void Command1_DragOver(int Index, double X, double Y);
+    void Command1_DragDrop(int Index, double X, double Y);
+    void FondoBot_DragDrop(double X, double Y);
+
+    // The saved game.
+    void MnuSave_Click();
+    void MnuLoad_Click();
+    void MnuRestart_Click();
+
+    // The procedures the handlers share; they talk through the state variables.
+    // False when a piece would mark a cell beyond the grid: the cells marked before it stay.
+    bool RebuildBoard();
+    void LocatePiece();
+    void AddCandidate();
+    void SetDirection(int code);
+    void ApplySolutionStep();
+    void PlaceDraggedPiece();
+    void BuildSolution();
+    // Back to play mode, without the overlap test of leaving edit mode by its menu entry.
+    void ReturnToPlayMode();
+
+    // How many rebuilds of the grid met a piece beyond it; the game never lets one get there.
+    int boardRebuildFailures() const { return m_boardRebuildFailures; }
+
+    bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
+
+    // How many times "Solución" has asked for the keyboard focus; the view hands it over
+    // whenever the count has grown since it last looked.
+    int command2FocusRequests() const { return m_command2FocusRequests; }
+
+private:
+    void setCommand2Focus();
+    void putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top);
+    void showSteps();
+
+    Desktop m_desktop;
+    int m_command2FocusRequests = 0;
+    int m_boardRebuildFailures = 0;
+};
+
+}  // namespace trabadillo

@@ -1,0 +1,35 @@
+// A horizontal scrollbar's range and value. Setting a new value runs the change handler at
+// once, nested in the code that set it, and not at all when the value stays the same.
+#pragma once
+
+#include <functional>
+
+#include "core/main_window/controls.h"
+
+namespace trabadillo {
+
+class ScrollBar : public Placement {
+public:
+    explicit ScrollBar(std::function<void()> changeHandler);
+
+    int Value() const { return m_value; }
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    void setValue(int value);
+    void setMin(int min);
+    void setMax(int max);
+
+    // A click on an arrow or in the trough, or an arrow or page key, moves one step.
+    static constexpr int SmallChange = 1;
+    static constexpr int LargeChange = 1;
+
+    bool Enabled = true;
+
+private:
+    std::function<void()> m_changeHandler;
+    int m_min = 0;
+    int m_max = 32767;
+    int m_value = 0;
+};
+
+}  // namespace trabadillo

@@ -1,0 +1,53 @@
+// "Guardar", "Cargar" and "Reiniciar": the one saved game and the start layout.
+#include "core/main_window/form1.h"
+#include "core/saved_game/saved_game_format.h"
+
+namespace trabadillo {
+
+void Form1::MnuSave_Click()
+{
+    if (!MnuSave.Enabled || !m_desktop.messageBoxes.askYesNo("Quieres guardar la partida?"))
+        return;
+    SavedPosition position;
+    for (int i = 0; i < kPieceCount; ++i) {
+        position.left[i] = static_cast<Int16>(Command1[i].Left);
+        position.top[i] = static_cast<Int16>(Command1[i].Top);
+    }
+    position.steps = Steps;  // what the counter shows
+    // The file is replaced whole or not at all, so a failed save keeps the last good game.
+    if (!m_desktop.savedGame.replace(formatSavedGame(position)))
+        m_desktop.messageBoxes.inform("No se pudo guardar la partida.");
+}
+
+void Form1::MnuLoad_Click()
+{
+    if (!m_desktop.messageBoxes.askYesNo("Quieres recuperar la partida guardada?"))
+        return;
+    // The whole file is checked before anything changes: a damaged one leaves the game as is.
+    const std::optional<std::string> text = m_desktop.savedGame.read(kSavedGameMaxBytes + 1);
+    const std::optional<SavedPosition> position = text ? parseSavedGame(*text) : std::nullopt;
+    if (!position) {
+        m_desktop.messageBoxes.inform("No hay ninguna partida guardada.");
+        return;
+    }
+    putPiecesAt(position->left, position->top);
+    Steps = position->steps;
+    showSteps();
+    RebuildBoard();
+    ReturnToPlayMode();
+    HScroll1.Enabled = false;
+}
+
+void Form1::MnuRestart_Click()
+{
+    if (!m_desktop.messageBoxes.askYesNo("Quieres reiniciar la partida?"))
+        return;
+    putPiecesAt(InitLeft, InitTop);
+    RebuildBoard();
+    Steps = 0;
+    showSteps();
+    ReturnToPlayMode();
+    HScroll1.Enabled = false;
+}
+
+}  // namespace trabadillo

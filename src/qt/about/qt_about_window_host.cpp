@@ -1,0 +1,34 @@
+#include "qt/about/qt_about_window_host.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "qt/about/about_window_view.h"
+#include "core/about/form_vorlenda.h"
+
+namespace trabadillo {
+
+QtAboutWindowHost::QtAboutWindowHost(Shell &shell, const Program &program)
+    : m_shell(shell)
+    , m_program(program)
+{
+}
+
+void QtAboutWindowHost::showAboutModal(const std::string &mainWindowCaption)
+{
+    FormVorlenda form(m_shell, m_program, mainWindowCaption);
+    AboutWindowView view(form, m_mainWindow ? m_mainWindow->windowIcon() : QIcon());
+
+    const bool overMainWindow = m_mainWindow && m_mainWindow->isVisible();
+    const QRect area = overMainWindow ? m_mainWindow->frameGeometry()
+                                      : QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame = view.frameGeometry();
+    frame.moveCenter(area.center());
+    view.move(frame.topLeft());
+
+    view.exec();
+    if (overMainWindow)
+        m_mainWindow->activateWindow();  // its activation hands the focus back to "Solución"
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,174 @@
+#include "qt/editor/board_drag_drop.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "qt/main_window/twips.h"
+
+namespace trabadillo {
+
+namespace {
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+        | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces,
+                             QWidget *fondoBot, std::function<void()> render, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_pieces(pieces)
+    , m_fondoBot(fondoBot)
+    , m_render(std::move(render))
+    , m_runDrag([](QDrag &drag) { drag.exec(Qt::MoveAction); })
+{
+    for (QWidget *piece : m_pieces) {
+        piece->setAcceptDrops(true);
+        piece->installEventFilter(this);
+    }
+    m_fondoBot->setAcceptDrops(true);
+    m_fondoBot->installEventFilter(this);
+}
+
+int BoardDragDrop::pieceIndex(QObject *watched) const
+{
+    for (int i = 0; i < kPieceCount; ++i)
+        if (m_pieces[i] == watched)
+            return i;
+    return -1;
+}
+
+bool BoardDragDrop::isOwnDrag(const QMimeData *data) const
+{
+    // Qt hands a drag's own data to its drops within the program that started it; another
+    // program's drag, or another copy's, arrives with data of its own.
+    return m_dragData && data == m_dragData && !m_form.isPlayMode();
+}
+
+bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = pieceIndex(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (index < 0)
+            break;
+        auto *press = static_cast<QMouseEvent *>(event);
+        const QPointF at = press->position();
+        m_form.Command1_MouseDown(index, buttonCode(press->button()), shiftCode(press->modifiers()),
+                                  pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        m_render();
+        m_pressedPiece = press->button() == Qt::LeftButton ? index : -1;
+        m_pressPosition = at.toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (index < 0 || index != m_pressedPiece || !(move->buttons() & Qt::LeftButton)
+            || m_form.Command1[index].Drag != DragMode::Automatic)
+            break;
+        if ((move->position().toPoint() - m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+            break;
+        startDrag(index);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *release = static_cast<QMouseEvent *>(event);
+        if (index < 0 || index != m_pressedPiece || release->button() != Qt::LeftButton)
+            break;
+        m_pressedPiece = -1;
+        if (m_form.Command1[index].Drag != DragMode::Automatic)
+            break;
+        dropOnItself(index, release->position());
+        return true;  // a drag, not a click: the button does not click
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *over = static_cast<QDragMoveEvent *>(event);
+        if (!isOwnDrag(over->mimeData())) {
+            over->ignore();
+            return true;
+        }
+        over->acceptProposedAction();
+        if (index >= 0)
+            m_form.Command1_DragOver(index, pixelsToTwips(over->position().x()), pixelsToTwips(over->position().y()));
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!isOwnDrag(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        const double x = pixelsToTwips(drop->position().x());
+        const double y = pixelsToTwips(drop->position().y());
+        if (index >= 0)
+            m_form.Command1_DragDrop(index, x, y);
+        else
+            m_form.FondoBot_DragDrop(x, y);
+        m_render();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// In edit mode a press already begins the drag, so letting go before the pointer has moved
+// far enough for Qt to start one drops the piece where it is: on itself, at the grab point.
+void BoardDragDrop::dropOnItself(int index, QPointF releasedAt)
+{
+    if (auto *button = qobject_cast<QPushButton *>(m_pieces[index]))
+        button->setDown(false);
+    m_form.Command1_StartDrag(index);
+    m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
+    m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
+    m_render();
+}
+
+void BoardDragDrop::startDrag(int index)
+{
+    QWidget *piece = m_pieces[index];
+    m_pressedPiece = -1;
+    if (auto *button = qobject_cast<QPushButton *>(piece))
+        button->setDown(false);
+
+    // The drag begins on the piece itself, at the point where it was grabbed.
+    m_form.Command1_StartDrag(index);
+    m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
+
+    auto *data = new QMimeData;
+    data->setData(kPieceMimeType, QByteArray::number(index));
+    QPointer<QDrag> drag = new QDrag(piece);
+    drag->setMimeData(data);
+    drag->setPixmap(piece->grab());  // a picture of the piece follows the pointer
+    drag->setHotSpot(m_pressPosition);
+    m_dragData = data;
+    m_runDrag(*drag);
+    m_dragData = nullptr;
+    if (drag)
+        drag->deleteLater();
+    m_render();
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,54 @@
+// Mouse and drag-and-drop events of the board's buttons, turned into the game's handlers: the
+// pieces are drag sources and drop targets, the black background a drop target.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QObject>
+#include <QPoint>
+
+#include "core/main_window/form1.h"
+
+class QDrag;
+class QMimeData;
+class QWidget;
+
+namespace trabadillo {
+
+inline constexpr char kPieceMimeType[] = "application/x-trabadillo-piece";
+
+// Only drags that this window started in edit mode drop anything: a drag from another program
+// or another copy of the game, or one that outlived edit mode, is refused as it enters.
+class BoardDragDrop : public QObject {
+    Q_OBJECT
+public:
+    // Runs a drag to its end: QDrag::exec on a desktop; tests deliver drops of their own.
+    using DragRunner = std::function<void(QDrag &drag)>;
+
+    BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces, QWidget *fondoBot,
+                  std::function<void()> render, QObject *parent = nullptr);
+
+    void setDragRunner(DragRunner runner) { m_runDrag = std::move(runner); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int pieceIndex(QObject *watched) const;
+    bool isOwnDrag(const QMimeData *data) const;
+    void startDrag(int index);
+    void dropOnItself(int index, QPointF releasedAt);
+
+    Form1 &m_form;
+    std::array<QWidget *, kPieceCount> m_pieces;
+    QWidget *m_fondoBot;
+    std::function<void()> m_render;
+    DragRunner m_runDrag;
+    int m_pressedPiece = -1;
+    QPoint m_pressPosition;
+    // What the drag in progress carries, null between drags: a drop is ours when it carries it.
+    const QMimeData *m_dragData = nullptr;
+};
+
+}  // namespace trabadillo

@@ -1,0 +1,28 @@
+// A label or picture that clicks like a button (a press and a release of the left button on
+// it) and reports pointer movements over it; neither falls through to what lies behind it.
+// The about window's texts and pictures, and the destination markers.
+#pragma once
+
+#include <QLabel>
+
+namespace trabadillo {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void moved();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+}  // namespace trabadillo

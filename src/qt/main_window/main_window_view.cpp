@@ -1,0 +1,208 @@
+#include "qt/main_window/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "qt/editor/board_drag_drop.h"
+#include "qt/main_window/board_background.h"
+#include "qt/main_window/fonts.h"
+#include "qt/main_window/graphical_button.h"
+#include "qt/main_window/click_label.h"
+#include "qt/main_window/twips.h"
+#include "qt/solution/solution_scroll_bar.h"
+
+namespace trabadillo {
+
+namespace {
+
+QString text(const std::string &caption) { return QString::fromStdString(caption); }
+
+void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
+
+}  // namespace
+
+MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
+    : QMainWindow(parent)
+    , m_form(form)
+{
+    // The 32-pixel icon, and whole multiples of it for task bars on dense screens.
+    QIcon icon(":/trabadillo.ico");
+    for (int size : {64, 128, 256})
+        icon.addFile(QString(":/icon_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    setFont(windowDefaultFont());
+
+    m_client = new QWidget(this);
+    m_client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    m_client->setBackgroundRole(QPalette::Button);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+
+    // Created back to front: the background, the markers on it, then the buttons.
+    m_fondo = new BoardBackground(m_client);
+    for (int i = 0; i < 2; ++i) {
+        m_markers[i] = new ClickLabel(m_client);
+        m_markers[i]->setPixmap(QPixmap(":/marker_cross.jpg"));
+        m_markers[i]->setScaledContents(true);
+        connect(m_markers[i], &ClickLabel::clicked, this, [this, i] { handle([&] { m_form.Image1_Click(i); }); });
+    }
+    m_fondoBot = new GraphicalButton(m_client);
+    m_fondoBot->setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i < kPieceCount; ++i) {
+        m_pieces[i] = new GraphicalButton(m_client);
+        m_pieces[i]->setFont(pieceFont());
+        connect(m_pieces[i], &QPushButton::clicked, this, [this, i] { handle([&] { m_form.Command1_Click(i); }); });
+    }
+
+    m_label2 = new QLabel(m_client);
+    m_label3 = new QLabel(m_client);
+    m_label3->setFont(pieceFont());
+    m_label3->setAlignment(Qt::AlignCenter);
+    m_label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_label3->setAutoFillBackground(true);
+    QPalette counterColours = m_label3->palette();
+    counterColours.setColor(QPalette::Window, Qt::white);
+    counterColours.setColor(QPalette::WindowText, Qt::black);
+    m_label3->setPalette(counterColours);
+
+    m_command2 = new QPushButton(m_client);
+    m_command2->setAutoDefault(false);
+    connect(m_command2, &QPushButton::clicked, this, [this] { handle([this] { m_form.Command2_Click(); }); });
+
+    m_hScroll1 = new SolutionScrollBar(m_client);
+    connect(m_hScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }); });
+
+    std::array<QWidget *, kPieceCount> pieces;
+    std::copy(m_pieces.begin(), m_pieces.end(), pieces.begin());
+    m_dragDrop = new BoardDragDrop(m_form, pieces, m_fondoBot, [this] { render(); }, this);
+
+    buildMenus();
+    setTabOrder();
+    render();
+}
+
+void MainWindowView::buildMenus()
+{
+    m_mnuJuego = menuBar()->addMenu(QString());
+    m_mnuSave = m_mnuJuego->addAction(QString());
+    m_mnuLoad = m_mnuJuego->addAction(QString());
+    m_mnuRestart = m_mnuJuego->addAction(QString());
+    m_mnuExit = m_mnuJuego->addAction(QString());
+    m_mnuPrepara = menuBar()->addAction(QString());  // a command on the bar itself
+    m_mnuHelpp = menuBar()->addMenu(QString());
+    m_mnuAyuda = m_mnuHelpp->addAction(QString());
+    m_mnuInfo = m_mnuHelpp->addAction(QString());
+
+    connect(m_mnuPrepara, &QAction::triggered, this, [this] { handle([this] { m_form.MnuPrepara_Click(); }); });
+    connect(m_mnuSave, &QAction::triggered, this, [this] { handle([this] { m_form.MnuSave_Click(); }); });
+    connect(m_mnuLoad, &QAction::triggered, this, [this] { handle([this] { m_form.MnuLoad_Click(); }); });
+    connect(m_mnuRestart, &QAction::triggered, this, [this] { handle([this] { m_form.MnuRestart_Click(); }); });
+    connect(m_mnuExit, &QAction::triggered, this, [this] { handle([this] { m_form.MnuExit_Click(); }); });
+    connect(m_mnuAyuda, &QAction::triggered, this, [this] { handle([this] { m_form.MnuAyuda_Click(); }); });
+    connect(m_mnuInfo, &QAction::triggered, this, [this] { handle([this] { m_form.MnuInfo_Click(); }); });
+}
+
+void MainWindowView::setTabOrder()
+{
+    QList<QWidget *> order;
+    for (int i : {6, 9, 5, 0, 1, 2, 7, 8, 4, 3})
+        order << m_pieces[i];
+    order << m_command2 << m_fondoBot << m_hScroll1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+template <typename Handler> void MainWindowView::handle(Handler handler)
+{
+    handler();
+    render();
+}
+
+void MainWindowView::render()
+{
+    const Form1 &form = m_form;
+
+    place(m_fondo, form.Fondo);
+    m_fondo->setVisible(form.Fondo.Visible);
+    for (int i = 0; i < 2; ++i) {
+        place(m_markers[i], form.Image1[i]);
+        m_markers[i]->setVisible(form.Image1[i].Visible);
+    }
+
+    auto drawButton = [](GraphicalButton *button, const CommandButton &state) {
+        place(button, state);
+        button->setText(text(state.Caption));
+        button->setFaceColor(fromBgr(state.BackColor));
+        button->setEnabled(state.Enabled);
+        button->setVisible(state.Visible);
+    };
+    drawButton(m_fondoBot, form.FondoBot);
+    for (int i = 0; i < kPieceCount; ++i)
+        drawButton(m_pieces[i], form.Command1[i]);
+    for (int control : form.ZOrder.backToFront())
+        (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
+
+    place(m_label2, form.Label2);
+    m_label2->setText(text(form.Label2.Caption));
+    place(m_label3, form.Label3);
+    m_label3->setText(text(form.Label3.Caption));
+
+    place(m_command2, form.Command2);
+    m_command2->setText(text(form.Command2.Caption));
+    m_command2->setEnabled(form.Command2.Enabled);
+
+    {
+        const QSignalBlocker quiet(m_hScroll1);
+        place(m_hScroll1, form.HScroll1);
+        m_hScroll1->setRange(form.HScroll1.Min(), form.HScroll1.Max());
+        m_hScroll1->setValue(form.HScroll1.Value());
+        m_hScroll1->setEnabled(form.HScroll1.Enabled);
+    }
+
+    const std::pair<QAction *, const MenuItem *> items[] = {
+        {m_mnuJuego->menuAction(), &form.MnuJuego}, {m_mnuSave, &form.MnuSave},
+        {m_mnuLoad, &form.MnuLoad}, {m_mnuRestart, &form.MnuRestart},
+        {m_mnuExit, &form.MnuExit}, {m_mnuPrepara, &form.MnuPrepara},
+        {m_mnuHelpp->menuAction(), &form.MnuHelpp}, {m_mnuAyuda, &form.MnuAyuda},
+        {m_mnuInfo, &form.MnuInfo},
+    };
+    for (const auto &[action, item] : items) {
+        action->setText(text(item->Caption));
+        action->setEnabled(item->Enabled);
+    }
+
+    setWindowTitle(text(form.Caption));
+
+    if (form.command2FocusRequests() != m_handledFocusRequests) {
+        m_handledFocusRequests = form.command2FocusRequests();
+        m_command2->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindowView::centreOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen.center());
+    move(frame.topLeft());
+}
+
+bool MainWindowView::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        handle([this] { m_form.Form_Activate(); });
+    return QMainWindow::event(event);
+}
+
+void MainWindowView::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_form.Form_Unload();
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,77 @@
+// The main window on screen: real widgets that draw the game's state and pass every event
+// to the handler that belongs to it.
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+#include "core/main_window/form1.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace trabadillo {
+
+class BoardBackground;
+class BoardDragDrop;
+class GraphicalButton;
+class ClickLabel;
+
+class MainWindowView : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindowView(Form1 &form, QWidget *parent = nullptr);
+
+    // Draws the whole state of the game onto the widgets; the only place that does.
+    void render();
+
+    // Puts the window in the middle of the screen it is on.
+    void centreOnScreen();
+
+    GraphicalButton *piece(int index) const { return m_pieces[index]; }
+    GraphicalButton *fondoBot() const { return m_fondoBot; }
+    ClickLabel *marker(int index) const { return m_markers[index]; }
+    QLabel *counter() const { return m_label3; }
+    QPushButton *solutionButton() const { return m_command2; }
+    QScrollBar *scrollBar() const { return m_hScroll1; }
+    QWidget *clientArea() const { return m_client; }
+    BoardDragDrop *dragDrop() const { return m_dragDrop; }
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void setTabOrder();
+    // Runs one handler of the game and draws what it left.
+    template <typename Handler> void handle(Handler handler);
+
+    Form1 &m_form;
+    QWidget *m_client = nullptr;
+    BoardBackground *m_fondo = nullptr;
+    std::array<ClickLabel *, 2> m_markers{};
+    GraphicalButton *m_fondoBot = nullptr;
+    std::array<GraphicalButton *, kPieceCount> m_pieces{};
+    QLabel *m_label2 = nullptr;
+    QLabel *m_label3 = nullptr;
+    QPushButton *m_command2 = nullptr;
+    QScrollBar *m_hScroll1 = nullptr;
+    BoardDragDrop *m_dragDrop = nullptr;
+    int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
+
+    QAction *m_mnuSave = nullptr;
+    QAction *m_mnuLoad = nullptr;
+    QAction *m_mnuRestart = nullptr;
+    QAction *m_mnuExit = nullptr;
+    QAction *m_mnuPrepara = nullptr;
+    QAction *m_mnuAyuda = nullptr;
+    QAction *m_mnuInfo = nullptr;
+    QMenu *m_mnuJuego = nullptr;
+    QMenu *m_mnuHelpp = nullptr;
+};
+
+}  // namespace trabadillo
