@@ -10,13 +10,13 @@ bool Form1::RebuildBoard()
     for (int c = 1; c <= kColumns; ++c)
         for (int r = 1; r <= kRows; ++r)
             Board[c][r] = kEmpty;
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = 0; i <= kWallColumn; ++i) {
         Board[i][0] = kWall;
-        Board[i][5] = kWall;
+        Board[i][kWallRow] = kWall;
     }
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i <= kWallRow; ++i) {
         Board[0][i] = kWall;
-        Board[6][i] = kWall;
+        Board[kWallColumn][i] = kWall;
     }
     // Overlapping pieces (possible only while editing) just mark a shared cell once, which
     // leaves more than two cells empty: that is how leaving edit mode sees an overlap.

@@ -10,8 +10,12 @@
 
 namespace trabadillo {
 
-inline constexpr int kBoardColumns = 8;  // column indexes 0..7: the ring is 0 and 6, 7 lies outside
-inline constexpr int kBoardRows = 7;     // row indexes 0..6: the ring is 0 and 5, 6 lies outside
+// The grid Board: the play area, a ring of wall cells around it (columns 0 and kWallColumn,
+// rows 0 and kWallRow), and one more column and row that nothing writes.
+inline constexpr int kWallColumn = kColumns + 1;
+inline constexpr int kWallRow = kRows + 1;
+inline constexpr int kBoardColumns = kWallColumn + 2;
+inline constexpr int kBoardRows = kWallRow + 2;
 inline constexpr int kSolutionSteps = 172;
 
 inline constexpr Int16 kEmpty = 0;

@@ -21,8 +21,7 @@ void Form1::Command1_Click(int Index)
     if (!isPlayMode())
         return;
 
-    Image1[0].Visible = false;
-    Image1[1].Visible = false;
+    hideMarkers();
     CandidateCount = 0;
     Candidates[1] = 0;
 

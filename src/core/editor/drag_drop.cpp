@@ -7,6 +7,15 @@ namespace {
 
 constexpr int kRightButton = 2;
 
+// 100, not the 70 at which the background stands: a drop on the background lands as if the
+// pointer were 30 twips further right and down.
+constexpr int kBackgroundDropShift = 100;
+
+// A placement is taken while the piece's right and bottom edges stay short of these, which
+// on the grid means: at the play area's edges at most.
+constexpr float kPlacementRight = kPlayAreaRight + 10;
+constexpr float kPlacementBottom = kPlayAreaBottom + 10;
+
 // The grid line at or below `wanted` when one is within a cell, then the nearer of it and the
 // next line (halfway goes to the lower one); 0 when no line fits.
 Int16 snapToLine(Int16 wanted, int lines)
@@ -57,10 +66,8 @@ void Form1::Command1_DragDrop(int Index, double X, double Y)
 
 void Form1::FondoBot_DragDrop(double X, double Y)
 {
-    // 100, not the 70 at which the background stands: a drop on the background lands as if
-    // the pointer were 30 twips further right and down.
-    DragX = roundToInt16(X + 100 - DragX);
-    DragY = roundToInt16(Y + 100 - DragY);
+    DragX = roundToInt16(X + kBackgroundDropShift - DragX);
+    DragY = roundToInt16(Y + kBackgroundDropShift - DragY);
     PlaceDraggedPiece();
     DragStarted = 0;
 }
@@ -72,7 +79,7 @@ void Form1::PlaceDraggedPiece()
     CommandButton &piece = Command1[DragPiece];
     const float right = float(DragX) + float(piece.Width);
     const float bottom = float(DragY) + float(piece.Height);
-    if (!(right < 4130 && bottom < 3330 && DragX != 0 && DragY != 0))
+    if (!(right < kPlacementRight && bottom < kPlacementBottom && DragX != 0 && DragY != 0))
         return;  // it would leave the board: it stays where it was, silently
 
     if (piece.Left != DragX || piece.Top != DragY)

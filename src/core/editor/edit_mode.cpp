@@ -15,8 +15,7 @@ void Form1::MnuPrepara_Click()
         }
         MnuSave.Enabled = false;
         // A choice between two destinations would outlive the pieces it was made for.
-        Image1[0].Visible = false;
-        Image1[1].Visible = false;
+        hideMarkers();
         return;
     }
 
@@ -24,8 +23,8 @@ void Form1::MnuPrepara_Click()
     // hold 2 and never count.
     RebuildBoard();
     int empty = 0;
-    for (int c = 0; c <= 6; ++c)
-        for (int r = 0; r <= 5; ++r)
+    for (int c = 0; c <= kWallColumn; ++c)
+        for (int r = 0; r <= kWallRow; ++r)
             empty += Board[c][r] == kEmpty;
     if (empty != 2) {
         m_desktop.messageBoxes.inform("No puede haber fichas superpuestas.");
@@ -36,8 +35,7 @@ void Form1::MnuPrepara_Click()
 
 void Form1::ReturnToPlayMode()
 {
-    Image1[0].Visible = false;
-    Image1[1].Visible = false;
+    hideMarkers();
     MnuPrepara.Caption = kPlayModeCaption;
     FondoBot.Visible = false;
     Fondo.Visible = true;

@@ -22,6 +22,12 @@ void Form1::putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::a
     }
 }
 
+void Form1::hideMarkers()
+{
+    for (Image &marker : Image1)
+        marker.Visible = false;
+}
+
 void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }
 
 }  // namespace trabadillo

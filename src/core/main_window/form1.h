@@ -7,6 +7,7 @@
 #include "core/board/game_state.h"
 #include "core/main_window/main_window_controls.h"
 #include "core/main_window/desktop.h"
+#include "core/saved_game/saved_game_format.h"
 
 namespace trabadillo {
 
@@ -57,6 +58,9 @@ public:
     // Back to play mode, without the overlap test of leaving edit mode by its menu entry.
     void ReturnToPlayMode();
 
+    // The pieces' positions and the counter, as saving writes them.
+    SavedPosition savedPosition() const;
+
     // How many rebuilds of the grid met a piece beyond it; the game never lets one get there.
     int boardRebuildFailures() const { return m_boardRebuildFailures; }
 
@@ -68,6 +72,10 @@ public:
 
 private:
     void setCommand2Focus();
+    void hideMarkers();
+    // Loading and restarting: the pieces and the counter as given, in play mode, no viewer.
+    void resumePlayAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top,
+                      Int16 steps);
     void putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top);
     void showSteps();
 

@@ -14,8 +14,7 @@ void Form1::Form_Load()
         InitLeft[i] = roundToInt16(Command1[i].Left);
         InitTop[i] = roundToInt16(Command1[i].Top);
     }
-    Image1[0].Visible = false;
-    Image1[1].Visible = false;
+    hideMarkers();
     HScroll1.Enabled = false;
     BuildSolution();
     m_desktop.about.showAboutModal(Caption);  // the splash: the window appears only after it closes

@@ -8,14 +8,8 @@ void Form1::MnuSave_Click()
 {
     if (!MnuSave.Enabled || !m_desktop.messageBoxes.askYesNo("Quieres guardar la partida?"))
         return;
-    SavedPosition position;
-    for (int i = 0; i < kPieceCount; ++i) {
-        position.left[i] = static_cast<Int16>(Command1[i].Left);
-        position.top[i] = static_cast<Int16>(Command1[i].Top);
-    }
-    position.steps = Steps;  // what the counter shows
     // The file is replaced whole or not at all, so a failed save keeps the last good game.
-    if (!m_desktop.savedGame.replace(formatSavedGame(position)))
+    if (!m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
         m_desktop.messageBoxes.inform("No se pudo guardar la partida.");
 }
 
@@ -30,24 +24,36 @@ void Form1::MnuLoad_Click()
         m_desktop.messageBoxes.inform("No hay ninguna partida guardada.");
         return;
     }
-    putPiecesAt(position->left, position->top);
-    Steps = position->steps;
-    showSteps();
-    RebuildBoard();
-    ReturnToPlayMode();
-    HScroll1.Enabled = false;
+    resumePlayAt(position->left, position->top, position->steps);
 }
 
 void Form1::MnuRestart_Click()
 {
     if (!m_desktop.messageBoxes.askYesNo("Quieres reiniciar la partida?"))
         return;
-    putPiecesAt(InitLeft, InitTop);
+    resumePlayAt(InitLeft, InitTop, 0);
+}
+
+SavedPosition Form1::savedPosition() const
+{
+    SavedPosition position;
+    for (int i = 0; i < kPieceCount; ++i) {
+        position.left[i] = static_cast<Int16>(Command1[i].Left);
+        position.top[i] = static_cast<Int16>(Command1[i].Top);
+    }
+    position.steps = Steps;  // what the counter shows
+    return position;
+}
+
+void Form1::resumePlayAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top,
+                         Int16 steps)
+{
+    putPiecesAt(left, top);
     RebuildBoard();
-    Steps = 0;
+    Steps = steps;
     showSteps();
     ReturnToPlayMode();
-    HScroll1.Enabled = false;
+    HScroll1.Enabled = false;  // the viewer ends, its scrollbar keeping its value
 }
 
 }  // namespace trabadillo
