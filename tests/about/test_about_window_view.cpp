@@ -192,7 +192,7 @@ private slots:
 
         window.piece(0)->setFocus();
         whenAboutOpens([](AboutWindowView *) {});
-        window.menuBar()->actions()[2]->menu()->actions()[1]->trigger();  // "Acerca de..."
+        window.findChild<QAction *>("MnuInfo")->trigger();  // "Acerca de..."
         QTRY_VERIFY(window.solutionButton()->hasFocus());
     }
 };

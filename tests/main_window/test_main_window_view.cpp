@@ -34,6 +34,8 @@ struct ShownGame : LoadedGame {
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
+    // A command of the menus, by its name.
+    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
     // A left click at a point of the client area, delivered to whatever the window shows there.
     void clickAt(QPoint point)
     {
@@ -142,6 +144,20 @@ private slots:
         QVERIFY(children.indexOf(game.view.marker(0)) < children.indexOf(game.view.fondoBot()));
     }
 
+    // A focus request is handed over once: drawing again leaves the focus where it went.
+    void drawingTwiceIsDrawingOnce()
+    {
+        ShownGame game;
+        QVERIFY(QTest::qWaitForWindowActive(&game.view));
+        game.clickAt(centreOf(game.view.piece(4)));
+        QVERIFY(game.view.solutionButton()->hasFocus());
+        game.view.piece(0)->setFocus();
+        game.view.render();
+        game.view.render();
+        QVERIFY(game.view.piece(0)->hasFocus());
+        QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
+    }
+
     void menusHaveTheirCaptions()
     {
         ShownGame game;
@@ -156,7 +172,7 @@ private slots:
                 }
         }
         QCOMPARE(bar, (QStringList{"Juego", "Editar", "Ayuda"}));
-        QVERIFY(!game.view.menuBar()->actions()[1]->menu());
+        QVERIFY(!game.command("MnuPrepara")->menu());
         QCOMPARE(items["Juego"], (QStringList{"Guardar", "Cargar", "Reiniciar", "Salir"}));
         QCOMPARE(items["Ayuda"], (QStringList{"Instrucciones", "Acerca de..."}));
     }
@@ -242,7 +258,7 @@ private slots:
     void dropOnTheBackgroundSnapsToACell()
     {
         ShownGame game;
-        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        game.command("MnuPrepara")->trigger();  // "Editar"
         QVERIFY(game.view.fondoBot()->isVisible());
         QCOMPARE(game.view.piece(9)->text(), "");
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {  // grabbed 150 twips inside
@@ -258,7 +274,7 @@ private slots:
     void rightPressUncoversThePieceUnderneath()
     {
         ShownGame game;
-        game.view.menuBar()->actions()[1]->trigger();
+        game.command("MnuPrepara")->trigger();
         drag(game, 6, QPoint(10, 10), [&](const QMimeData *data) {
             QVERIFY(dropOn(game.view.piece(5), QPoint(10, 10), data));  // 6 onto 5's cell, in front of it
         });
@@ -287,9 +303,9 @@ private slots:
             QVERIFY2(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()), mode);
             QVERIFY2(!dropOn(game.view.fondoBot(), QPoint(170, 60), foreign.get()), mode);
             QCOMPARE(game.positions(), before);
-            game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+            game.command("MnuPrepara")->trigger();  // "Editar"
         }
-        game.view.menuBar()->actions()[1]->trigger();
+        game.command("MnuPrepara")->trigger();
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *) {
             QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()));
         });
@@ -300,10 +316,10 @@ private slots:
     void aDragThatOutlivesEditModeDropsNothing()
     {
         ShownGame game;
-        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        game.command("MnuPrepara")->trigger();  // "Editar"
         const auto before = game.positions();
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
-            game.view.menuBar()->actions()[1]->trigger();  // "Editando": back to play
+            game.command("MnuPrepara")->trigger();  // "Editando": back to play
             QVERIFY(game.form.isPlayMode());
             QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), data));
         });
@@ -316,7 +332,7 @@ private slots:
     void aClickInEditModeBringsThePieceToTheFront()
     {
         ShownGame game;
-        game.view.menuBar()->actions()[1]->trigger();  // "Editar"
+        game.command("MnuPrepara")->trigger();  // "Editar"
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
             QVERIFY(dropOn(game.view.piece(8), QPoint(63, 10), data));  // onto 8's right-hand cell
         });
@@ -342,8 +358,7 @@ private slots:
     {
         ShownGame game;
         game.messageBoxes.answers = {false};
-        QAction *juego = game.view.menuBar()->actions()[0];
-        juego->menu()->actions()[3]->trigger();
+        game.command("MnuExit")->trigger();
         QCOMPARE(game.messageBoxes.shown, (std::vector<ShownBox>{{ShownBox::Question, "Quieres salir?"}}));
         QCOMPARE(game.program.ended, 0);
     }

@@ -14,7 +14,7 @@
 #include "qt/main_window/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/main_window/click_label.h"
-#include "qt/main_window/twips.h"
+#include "qt/main_window/design_units.h"
 #include "soak/random_player.h"
 
 using namespace trabadillo;

@@ -10,14 +10,14 @@
 
 namespace trabadillo {
 
-struct FontSpec {
+struct FontChoice {
     std::string Name;  // empty: the window's default font
     double Size = 0;
 };
 
 struct AboutLabel : Label {
     std::uint32_t ForeColor = 0;  // &H00BBGGRR&
-    FontSpec Font;
+    FontChoice Font{};
     bool FontUnderline = false;
     bool Centred = false;
     bool WordWrap = false;
@@ -25,6 +25,12 @@ struct AboutLabel : Label {
 
 inline constexpr int kAboutWidth = 4260;
 inline constexpr int kAboutHeight = 6300;
+
+inline constexpr std::uint32_t kAboutWhite = 0x00FFFFFF;
+inline constexpr std::uint32_t kAboutSilver = 0x00C0C0C0;
+inline constexpr std::uint32_t kAboutLinkBlue = 0x00FF9933;
+inline constexpr std::uint32_t kAboutPaleYellow = 0x00C0FFFF;
+inline const FontChoice kLinkFont{"Arial", 9.75};
 
 class FormVorlenda {
 public:
@@ -51,17 +57,24 @@ public:
 
     bool isUnloaded() const { return m_unloaded; }
 
-    AboutLabel lblClick;
-    Shape shpMarco;
-    Image imgLogo;
-    AboutLabel lblCreadoPor;
-    Image imgIcono;
-    AboutLabel lblURL;
-    AboutLabel lblMail;
-    AboutLabel lblTitulo;
-    AboutLabel lblTexWeb;
-    AboutLabel lblTexEmail;
-    AboutLabel lblTexto;
+    AboutLabel lblClick{{{2805, 5955, 1320, 210}, "[click para cerrar]"}, kAboutPaleYellow, {}, false, true};
+    Shape shpMarco{{0, 0, kAboutWidth, kAboutHeight}};
+    Image imgLogo{{405, 810, 3450, 3435}};
+    AboutLabel lblCreadoPor{{{956, 480, 2295, 255}, "Por el equipo de Trabadillo"}, kAboutWhite};
+    Image imgIcono{{349, 180, 480, 480}};
+    AboutLabel lblURL{{{1635, 4605, 1485, 240}, "example.org"}, kAboutLinkBlue, kLinkFont};
+    AboutLabel lblMail{{{1605, 4350, 1575, 240}, "tb@example.org"}, kAboutLinkBlue, kLinkFont};
+    AboutLabel lblTitulo{{{956, 180, 2955, 375}, "Trabadillo 1.0"}, kAboutWhite, {"Arial Black", 12}};
+    AboutLabel lblTexWeb{{{1095, 4635, 615, 255}, "Web:"}, kAboutSilver};
+    AboutLabel lblTexEmail{{{1080, 4365, 735, 255}, "Email: "}, kAboutSilver};
+    AboutLabel lblTexto{{{240, 4980, 4185, 1005},
+                         "Trabadillo es de libre distribución, con licencia MIT: puedes usarlo, "
+                         "copiarlo, cambiarlo y regalarlo sin pedir permiso a nadie."},
+                        kAboutSilver,
+                        {"Arial", 9},
+                        false,
+                        false,
+                        true};
 
     // Activation puts the main window's icon on imgIcono and on this window.
     bool ShowsMainWindowIcon = false;

@@ -3,9 +3,9 @@
 namespace trabadillo {
 
 Form1::Form1(Desktop desktop)
-    : MainWindowControls([this] { HScroll1_Change(); })
-    , m_desktop(desktop)
+    : m_desktop(desktop)
 {
+    HScroll1.setChangeHandler([this] { HScroll1_Change(); });
 }
 
 void Form1::setCommand2Focus()

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
+#include "core/board/geometry.h"
 #include "core/board/piece_catalogue.h"
 #include "core/main_window/controls.h"
 #include "core/main_window/scroll_bar.h"
@@ -18,18 +18,19 @@ inline constexpr int kClientHeight = 4050;
 inline const std::string kPlayModeCaption = "Editar";
 inline const std::string kEditModeCaption = "Editando";
 
-struct MainWindowControls {
-    explicit MainWindowControls(std::function<void()> scrollChangeHandler);
+// The ten pieces on their start cells, in their colours, each captioned with its digit.
+std::array<CommandButton, kPieceCount> pieceButtons();
 
+struct MainWindowControls {
     std::string Caption = "Trabadillo 1.0";
-    std::array<CommandButton, kPieceCount> Command1;
-    CommandButton Command2;
-    CommandButton FondoBot;
-    ScrollBar HScroll1;
-    std::array<Image, 2> Image1;
-    Shape Fondo;
-    Label Label2;
-    Label Label3;
+    std::array<CommandButton, kPieceCount> Command1 = pieceButtons();
+    CommandButton Command2{{1080, 3600, 975, 375}, "Solución"};
+    CommandButton FondoBot{{70, 70, 4080, 3270}, "", 0x00000000};
+    ScrollBar HScroll1{{2160, 3600, 1935, 375}};
+    std::array<Image, 2> Image1{Image{{0, 0, 795, 795}}, Image{{0, 0, 795, 795}}};
+    Shape Fondo{{70, 70, 4080, 3270}};
+    Label Label2{{240, 3360, 495, 255}, "Pasos"};
+    Label Label3{{120, 3600, 855, 375}, "Label3"};
     StackingOrder ZOrder;
 
     MenuItem MnuJuego{"Juego"};

@@ -5,18 +5,14 @@
 
 namespace trabadillo {
 
-ScrollBar::ScrollBar(std::function<void()> changeHandler)
-    : m_changeHandler(std::move(changeHandler))
-{
-}
-
 void ScrollBar::setValue(int value)
 {
     value = std::clamp(value, m_min, std::max(m_min, m_max));
     if (value == m_value)
         return;
     m_value = value;
-    m_changeHandler();
+    if (m_changeHandler)
+        m_changeHandler();
 }
 
 // A range that no longer holds the value pulls the value inside, which is a change like any.

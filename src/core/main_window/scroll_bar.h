@@ -10,7 +10,9 @@ namespace trabadillo {
 
 class ScrollBar : public Placement {
 public:
-    explicit ScrollBar(std::function<void()> changeHandler);
+    explicit ScrollBar(Placement placement) : Placement(placement) {}
+    // Who hears of a change: the window's own handler, set once when the window is made.
+    void setChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
 
     int Value() const { return m_value; }
     int Min() const { return m_min; }

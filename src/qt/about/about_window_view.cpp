@@ -6,13 +6,13 @@
 #include "qt/main_window/click_label.h"
 #include "qt/main_window/fonts.h"
 #include "qt/main_window/graphical_button.h"
-#include "qt/main_window/twips.h"
+#include "qt/main_window/design_units.h"
 
 namespace trabadillo {
 
 namespace {
 
-QFont fontFor(const FontSpec &wanted)
+QFont fontFor(const FontChoice &wanted)
 {
     if (wanted.Name.empty())
         return windowDefaultFont();

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "qt/main_window/twips.h"
+#include "qt/main_window/design_units.h"
 
 namespace trabadillo {
 

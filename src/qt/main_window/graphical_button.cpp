@@ -4,8 +4,6 @@
 
 namespace trabadillo {
 
-QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 GraphicalButton::GraphicalButton(QWidget *parent)
     : QPushButton(parent)
 {

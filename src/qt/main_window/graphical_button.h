@@ -22,6 +22,4 @@ private:
     QColor m_faceColor = Qt::black;
 };
 
-QColor fromBgr(unsigned bgr);  // the &H00BBGGRR& colour values of the design
-
 }  // namespace trabadillo

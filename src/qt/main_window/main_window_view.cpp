@@ -1,5 +1,7 @@
 #include "qt/main_window/main_window_view.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,7 +14,7 @@
 #include "qt/main_window/fonts.h"
 #include "qt/main_window/graphical_button.h"
 #include "qt/main_window/click_label.h"
-#include "qt/main_window/twips.h"
+#include "qt/main_window/design_units.h"
 #include "qt/solution/solution_scroll_bar.h"
 
 namespace trabadillo {
@@ -86,25 +88,46 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     render();
 }
 
+// The menu bar as the design lists it: each entry with its name (the action's objectName),
+// the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
+struct MenuEntry {
+    const char *name;
+    MenuItem MainWindowControls::*item;
+    MenuItem MainWindowControls::*menu;
+    void (Form1::*click)();
+};
+
+constexpr MenuEntry kMenuEntries[] = {
+    {"MnuJuego", &MainWindowControls::MnuJuego, nullptr, nullptr},
+    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego, &Form1::MnuSave_Click},
+    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego, &Form1::MnuLoad_Click},
+    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego, &Form1::MnuRestart_Click},
+    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego, &Form1::MnuExit_Click},
+    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr, &Form1::MnuPrepara_Click},
+    {"MnuHelpp", &MainWindowControls::MnuHelpp, nullptr, nullptr},
+    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp, &Form1::MnuAyuda_Click},
+    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp, &Form1::MnuInfo_Click},
+};
+
 void MainWindowView::buildMenus()
 {
-    m_mnuJuego = menuBar()->addMenu(QString());
-    m_mnuSave = m_mnuJuego->addAction(QString());
-    m_mnuLoad = m_mnuJuego->addAction(QString());
-    m_mnuRestart = m_mnuJuego->addAction(QString());
-    m_mnuExit = m_mnuJuego->addAction(QString());
-    m_mnuPrepara = menuBar()->addAction(QString());  // a command on the bar itself
-    m_mnuHelpp = menuBar()->addMenu(QString());
-    m_mnuAyuda = m_mnuHelpp->addAction(QString());
-    m_mnuInfo = m_mnuHelpp->addAction(QString());
-
-    connect(m_mnuPrepara, &QAction::triggered, this, [this] { handle([this] { m_form.MnuPrepara_Click(); }); });
-    connect(m_mnuSave, &QAction::triggered, this, [this] { handle([this] { m_form.MnuSave_Click(); }); });
-    connect(m_mnuLoad, &QAction::triggered, this, [this] { handle([this] { m_form.MnuLoad_Click(); }); });
-    connect(m_mnuRestart, &QAction::triggered, this, [this] { handle([this] { m_form.MnuRestart_Click(); }); });
-    connect(m_mnuExit, &QAction::triggered, this, [this] { handle([this] { m_form.MnuExit_Click(); }); });
-    connect(m_mnuAyuda, &QAction::triggered, this, [this] { handle([this] { m_form.MnuAyuda_Click(); }); });
-    connect(m_mnuInfo, &QAction::triggered, this, [this] { handle([this] { m_form.MnuInfo_Click(); }); });
+    std::vector<std::pair<MenuItem MainWindowControls::*, QMenu *>> menus;
+    auto menuOf = [&menus](MenuItem MainWindowControls::*item) {
+        return std::find_if(menus.begin(), menus.end(), [item](const auto &menu) { return menu.first == item; })->second;
+    };
+    for (const MenuEntry &entry : kMenuEntries) {
+        QAction *action = nullptr;
+        if (!entry.click) {
+            QMenu *menu = menuBar()->addMenu(QString());
+            menus.emplace_back(entry.item, menu);
+            action = menu->menuAction();
+        } else {
+            action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, click = entry.click] { handle([&] { (m_form.*click)(); }); });
+        }
+        action->setObjectName(entry.name);
+        m_menuActions.emplace_back(action, &(m_form.*entry.item));
+    }
 }
 
 void MainWindowView::setTabOrder()
@@ -164,14 +187,7 @@ void MainWindowView::render()
         m_hScroll1->setEnabled(form.HScroll1.Enabled);
     }
 
-    const std::pair<QAction *, const MenuItem *> items[] = {
-        {m_mnuJuego->menuAction(), &form.MnuJuego}, {m_mnuSave, &form.MnuSave},
-        {m_mnuLoad, &form.MnuLoad}, {m_mnuRestart, &form.MnuRestart},
-        {m_mnuExit, &form.MnuExit}, {m_mnuPrepara, &form.MnuPrepara},
-        {m_mnuHelpp->menuAction(), &form.MnuHelpp}, {m_mnuAyuda, &form.MnuAyuda},
-        {m_mnuInfo, &form.MnuInfo},
-    };
-    for (const auto &[action, item] : items) {
+    for (const auto &[action, item] : m_menuActions) {
         action->setText(text(item->Caption));
         action->setEnabled(item->Enabled);
     }

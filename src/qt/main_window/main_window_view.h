@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -63,15 +65,8 @@ private:
     BoardDragDrop *m_dragDrop = nullptr;
     int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
 
-    QAction *m_mnuSave = nullptr;
-    QAction *m_mnuLoad = nullptr;
-    QAction *m_mnuRestart = nullptr;
-    QAction *m_mnuExit = nullptr;
-    QAction *m_mnuPrepara = nullptr;
-    QAction *m_mnuAyuda = nullptr;
-    QAction *m_mnuInfo = nullptr;
-    QMenu *m_mnuJuego = nullptr;
-    QMenu *m_mnuHelpp = nullptr;
+    // Each menu entry's action, beside the entry that it draws.
+    std::vector<std::pair<QAction *, const MenuItem *>> m_menuActions;
 };
 
 }  // namespace trabadillo

@@ -1,9 +1,11 @@
-// Twips to logical pixels: 1440 twips an inch at 96 logical pixels an inch. Qt's own scaling
-// takes it from there on high-density screens.
+// The design's units on screen. Twips to logical pixels: 1440 twips an inch at 96 logical
+// pixels an inch, and Qt's own scaling takes it from there on high-density screens. Colours:
+// the design's &H00BBGGRR& values.
 #pragma once
 
 #include <cmath>
 
+#include <QColor>
 #include <QRect>
 
 #include "core/main_window/controls.h"
@@ -24,5 +26,7 @@ inline QRect pixelRect(const Placement &placement)
     const int bottom = twipsToPixels(placement.Top + placement.Height);
     return QRect(left, top, right - left, bottom - top);
 }
+
+inline QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 }  // namespace trabadillo
