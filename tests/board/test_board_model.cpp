@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "support/fake_desktop.h"
+#include "support/layouts.h"
 #include "support/game_checks.h"
 
 using namespace trabadillo;
@@ -108,8 +109,8 @@ private slots:
     void startPositionsAreTheDesignLayout()
     {
         LoadedGame game;
-        const std::array<Int16, kPieceCount> left{120, 1720, 3320, 120, 1720, 3320, 3320, 120, 1720, 3320};
-        const std::array<Int16, kPieceCount> top{120, 120, 120, 920, 920, 920, 1720, 2520, 2520, 2520};
+        const std::array<Int16, kPieceCount> &left = kStartLayout.left;
+        const std::array<Int16, kPieceCount> &top = kStartLayout.top;
         QCOMPARE(game.form.InitLeft, left);
         QCOMPARE(game.form.InitTop, top);
         game.form.Command1_Click(4);

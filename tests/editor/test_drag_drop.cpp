@@ -2,9 +2,11 @@
 #include <QtTest>
 
 #include "support/fake_desktop.h"
+#include "support/game_checks.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;
+using trabadillo::testing::dropOnBackgroundAt;
 
 namespace {
 
@@ -59,7 +61,7 @@ private slots:
     }
 
     // A piece grabbed at (50, 50) and dropped on the background where its wanted top-left
-    // corner, X + 100 - 50, comes to `wanted`; the other axis is a plain 920.
+    // corner comes to `wanted`; the other axis is a plain 920.
     void dropOnTheBackground_data()
     {
         QTest::addColumn<int>("piece");
@@ -91,10 +93,7 @@ private slots:
         QFETCH(int, snapped);
         EditingGame game;
         const auto before = game.positions();
-        game.grab(piece, 50, 50);
-        const int x = columns ? wanted - 50 : 920 - 50;
-        const int y = columns ? 920 - 50 : wanted - 50;
-        game.form.FondoBot_DragDrop(x, y);
+        dropOnBackgroundAt(game.form, piece, columns ? wanted : 920, columns ? 920 : wanted, 50, 50);
 
         const CommandButton &placed = game.form.Command1[piece];
         if (snapped == 0) {
@@ -154,8 +153,7 @@ private slots:
         form.Command1_DragDrop(8, 100, 100);  // back onto its own cell: nothing moved
         QVERIFY(form.HScroll1.Enabled);
 
-        game.grab(8, 100, 100);
-        form.FondoBot_DragDrop(100 - 100 + 120, 100 - 100 + 120);  // to the top-left corner
+        dropOnBackgroundAt(form, 8, 120, 120, 100, 100);  // to the top-left corner
         QCOMPARE(form.Command1[8].Left, 120);
         QVERIFY(!form.HScroll1.Enabled);
         QCOMPARE(form.HScroll1.Value(), 3);

@@ -11,14 +11,6 @@ namespace {
 
 const std::string kOverlapMessage = "No puede haber fichas superpuestas.";
 
-// Drags a piece onto the background so that its top-left corner lands on (left, top).
-void dropOnBackground(Form1 &form, int piece, int left, int top)
-{
-    form.Command1_StartDrag(piece);
-    form.Command1_DragOver(piece, 0, 0);
-    form.FondoBot_DragDrop(left - 100, top - 100);
-}
-
 }  // namespace
 
 class TestEditMode : public QObject {
@@ -29,9 +21,9 @@ private slots:
     {
         LoadedGame game;
         game.form.MnuPrepara_Click();
-        verifyEditMode(game.form);
+        CHECKED(verifyEditMode(game.form));
         game.form.MnuPrepara_Click();
-        verifyPlayMode(game.form);
+        CHECKED(verifyPlayMode(game.form));
         QVERIFY(game.messageBoxes.shown.empty());
     }
 
@@ -40,7 +32,7 @@ private slots:
         LoadedGame game;
         Form1 &form = game.form;
         form.MnuPrepara_Click();
-        dropOnBackground(form, 9, 3320, 1720);  // onto piece 6
+        dropOnBackgroundAt(form, 9, 3320, 1720);  // onto piece 6
         QCOMPARE(form.Command1[9].Top, 1720);
         const auto placed = game.positions();
         const auto stacking = form.ZOrder.backToFront();
@@ -48,7 +40,7 @@ private slots:
         form.MnuPrepara_Click();
 
         QCOMPARE(game.messageBoxes.shown, (std::vector<ShownBox>{{ShownBox::Notice, kOverlapMessage}}));
-        verifyEditMode(form);
+        CHECKED(verifyEditMode(form));
         QCOMPARE(game.positions(), placed);
         QVERIFY(form.ZOrder.backToFront() == stacking);
         QCOMPARE(form.Board[5][4], kEmpty);  // the grid now describes the overlap
@@ -56,9 +48,9 @@ private slots:
         form.MnuPrepara_Click();  // as often as the player likes
         QCOMPARE(game.messageBoxes.shown.size(), 2u);
 
-        dropOnBackground(form, 9, 3320, 2520);  // back to a free cell
+        dropOnBackgroundAt(form, 9, 3320, 2520);  // back to a free cell
         form.MnuPrepara_Click();
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
         QCOMPARE(game.messageBoxes.shown.size(), 2u);
         QCOMPARE(form.Board[5][4], kCovered);
     }
@@ -72,9 +64,9 @@ private slots:
         form.MnuPrepara_Click();
         form.Command1_Click(5);  // no move while editing
         QCOMPARE(form.Command1[5].Left, 3320);
-        dropOnBackground(form, 5, 2520, 920);  // by hand into the gap instead
+        dropOnBackgroundAt(form, 5, 2520, 920);  // by hand into the gap instead
         form.MnuPrepara_Click();
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
         QCOMPARE(form.Steps, 2);
         QCOMPARE(form.Label3.Caption, "2");
         form.Command1_Click(2);  // the rebuilt grid has (5, 2) free below piece 2
@@ -88,15 +80,15 @@ private slots:
         Form1 &form = game.form;
         form.MnuPrepara_Click();
         // Piece 3 into the goal: clear its cells first by stacking 4, 5 and 6 elsewhere.
-        dropOnBackground(form, 5, 1720, 920);   // onto piece 4's top cell
-        dropOnBackground(form, 6, 1720, 1720);  // onto piece 4's bottom cell
-        dropOnBackground(form, 3, 2520, 920);
-        dropOnBackground(form, 4, 120, 920);    // into piece 3's old cells, with
-        dropOnBackground(form, 5, 920, 920);    // 5 and 6 beside it
-        dropOnBackground(form, 6, 920, 1720);
+        dropOnBackgroundAt(form, 5, 1720, 920);   // onto piece 4's top cell
+        dropOnBackgroundAt(form, 6, 1720, 1720);  // onto piece 4's bottom cell
+        dropOnBackgroundAt(form, 3, 2520, 920);
+        dropOnBackgroundAt(form, 4, 120, 920);    // into piece 3's old cells, with
+        dropOnBackgroundAt(form, 5, 920, 920);    // 5 and 6 beside it
+        dropOnBackgroundAt(form, 6, 920, 1720);
         QCOMPARE(std::pair(form.Command1[3].Left, form.Command1[3].Top), std::pair(2520, 920));
         form.MnuPrepara_Click();
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
         QVERIFY(game.messageBoxes.shown.empty());
         form.Command1_Click(0);
         QCOMPARE(game.messageBoxes.shown.size(), 1u);

@@ -266,6 +266,8 @@ private slots:
             // X = 170 px = 2550 twips: wanted Left 2550 + 100 - 150 = 2500, snapped to 2520.
             QVERIFY(dropOn(game.view.fondoBot(), QPoint(170, 60), data));
         });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(game.form.Command1[9].Left, 2520);
         QCOMPARE(game.form.Command1[9].Top, 920);
         QCOMPARE(game.view.piece(9)->geometry(), QRect(168, 61, 53, 54));
@@ -278,6 +280,8 @@ private slots:
         drag(game, 6, QPoint(10, 10), [&](const QMimeData *data) {
             QVERIFY(dropOn(game.view.piece(5), QPoint(10, 10), data));  // 6 onto 5's cell, in front of it
         });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(game.form.Command1[6].Top, 920);
         QWidget *client = game.view.clientArea();
         const QPoint shared = game.view.piece(5)->geometry().center();
@@ -309,6 +313,8 @@ private slots:
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *) {
             QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()));
         });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(game.positions(), before);
         QVERIFY(game.form.isPlayMode() == false);
     }
@@ -323,8 +329,10 @@ private slots:
             QVERIFY(game.form.isPlayMode());
             QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), data));
         });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(game.positions(), before);
-        verifyPlayMode(game.form);
+        CHECKED(verifyPlayMode(game.form));
     }
 
     // In edit mode a press begins the drag: a click is a drop of the piece on itself, which
@@ -336,6 +344,8 @@ private slots:
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
             QVERIFY(dropOn(game.view.piece(8), QPoint(63, 10), data));  // onto 8's right-hand cell
         });
+        if (QTest::currentTestFailed())
+            return;
         QWidget *client = game.view.clientArea();
         const QPoint shared = game.view.piece(9)->geometry().center();
         QCOMPARE(client->childAt(shared), game.view.piece(9));

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "core/saved_game/saved_game_format.h"
-#include "saved_game/saved_game_texts.h"
+#include "support/layouts.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!form.HScroll1.Enabled);
         QCOMPARE(form.HScroll1.Value(), 80);
         QVERIFY(!form.Command2.Enabled);  // until the next click on a piece
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
     }
 
     void restartingAndLoadingLeaveEditModeAndTheViewer_data()
@@ -118,14 +118,12 @@ private slots:
         game.savedGame.contents = kStartLayoutFile;
         stepViewerTo(form, 40);
         form.MnuPrepara_Click();
-        form.Command1_StartDrag(9);
-        form.Command1_DragOver(9, 0, 0);
-        form.FondoBot_DragDrop(1720 - 100, 120 - 100);  // onto piece 1: an overlap
+        dropOnBackgroundAt(form, 9, 1720, 120);  // onto piece 1: an overlap
 
         game.messageBoxes.answers = {true};
         load ? form.MnuLoad_Click() : form.MnuRestart_Click();
 
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
         QCOMPARE(game.positions(), LoadedGame().positions());
         QCOMPARE(form.Label3.Caption, "0");
         QVERIFY(!form.HScroll1.Enabled);
@@ -182,19 +180,9 @@ private slots:
     {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("text");
-        auto row = [](const char *name, const std::string &text) {
-            QTest::newRow(name) << true << QByteArray::fromStdString(text);
-        };
         QTest::newRow("missing") << false << QByteArray();
-        row("empty", "");
-        row("20 numbers", kStartLayoutFile.substr(0, kStartLayoutFile.rfind("0\r\n")));
-        row("a number over 32767", edited(kStartLayoutFile, "3320,2520", "3320,40000"));
-        row("a negative number", edited(kStartLayoutFile, "\r\n0\r\n", "\r\n-5\r\n"));
-        row("a piece off the grid lines", edited(kStartLayoutFile, "3320,2520", "3320,2500"));
-        row("a 2x1 piece at Left 3320", edited(kStartLayoutFile, "1720,2520", "3320,2520"));
-        row("two pieces on one cell", edited(kStartLayoutFile, "3320,2520", "3320,1720"));
-        row("letters", edited(kStartLayoutFile, "\r\n0\r\n", "\r\ncero\r\n"));
-        row("a huge file", kStartLayoutFile + std::string(100000, '\n'));
+        for (const BadSavedGame &bad : badSavedGames())
+            QTest::newRow(bad.name) << true << QByteArray::fromStdString(bad.text);
     }
     void aBadFileChangesNothing()
     {

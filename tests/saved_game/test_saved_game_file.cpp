@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "qt/saved_game/qt_saved_game_file.h"
-#include "saved_game/saved_game_texts.h"
+#include "support/layouts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;

@@ -55,13 +55,13 @@ private slots:
         const BoardGrid startBoard = game.form.Board;
         game.form.Command2_Click();
 
-        stepTo(game, 172);
+        CHECKED(stepTo(game, 172));
         QCOMPARE(game.positions(), kAfterTheSolution);
         QCOMPARE(emptyPlayCells(game.form.Board), 2);
         QVERIFY(game.form.Board[4][1] == kEmpty && game.form.Board[5][1] == kEmpty);
         QVERIFY(game.messageBoxes.shown.empty());  // no congratulations while viewing
 
-        stepTo(game, 0);
+        CHECKED(stepTo(game, 0));
         QCOMPARE(game.positions(), start);
         QVERIFY(game.form.Board == startBoard);
     }
@@ -70,11 +70,11 @@ private slots:
     {
         LoadedGame game;
         game.form.Command2_Click();
-        stepTo(game, 20);
+        CHECKED(stepTo(game, 20));
         const Positions at20 = game.positions();
-        stepTo(game, 21);
+        CHECKED(stepTo(game, 21));
         QVERIFY(game.positions() != at20);
-        stepTo(game, 20);
+        CHECKED(stepTo(game, 20));
         QCOMPARE(game.positions(), at20);
     }
 
@@ -93,7 +93,7 @@ private slots:
         QFETCH(int, to);
         LoadedGame game;
         game.form.Command2_Click();
-        stepTo(game, from);
+        CHECKED(stepTo(game, from));
         const Positions before = game.positions();
 
         game.form.HScroll1.setValue(to);
@@ -111,7 +111,7 @@ private slots:
         LoadedGame game;
         Form1 &form = game.form;
         form.Command2_Click();
-        stepTo(game, 40);
+        CHECKED(stepTo(game, 40));
         // At step 40 piece 9 can only slide up.
         const int top = form.Command1[9].Top;
         const int focusRequests = form.command2FocusRequests();
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(form.Label3.Caption, "0");
         QCOMPARE(game.positions(), start);
         QCOMPARE(emptyPlayCells(form.Board), 2);
-        stepTo(game, 1);  // and the viewer steps from there again
+        CHECKED(stepTo(game, 1));  // and the viewer steps from there again
         QCOMPARE(form.Command1[6].Left, 2520);
     }
 
@@ -153,7 +153,7 @@ private slots:
         LoadedGame game;
         Form1 &form = game.form;
         form.MnuPrepara_Click();
-        verifyEditMode(form);
+        CHECKED(verifyEditMode(form));
         form.Command1_StartDrag(9);
         form.Command1_DragOver(9, 0, 0);
         form.FondoBot_DragDrop(3320 - 100, 1720 - 100);  // onto piece 6
@@ -162,7 +162,7 @@ private slots:
 
         QVERIFY(game.messageBoxes.shown.empty());
         QCOMPARE(game.positions(), LoadedGame().positions());
-        verifyPlayMode(form);
+        CHECKED(verifyPlayMode(form));
     }
 };
 

@@ -1,4 +1,5 @@
-// Checks several tests make of a game: the empty cells, and what each mode shows.
+// Checks and steps several tests make of a game: the empty cells, what each mode shows, and
+// a drop on the board's background.
 #pragma once
 
 #include <QtTest>
@@ -6,6 +7,15 @@
 #include "core/main_window/form1.h"
 
 namespace trabadillo::testing {
+
+// Runs a helper that checks with QCOMPARE or QVERIFY, which return from the helper only, and
+// ends the test too when one of them failed.
+#define CHECKED(call)                     \
+    do {                                  \
+        call;                             \
+        if (QTest::currentTestFailed())   \
+            return;                       \
+    } while (false)
 
 inline int emptyPlayCells(const BoardGrid &board)
 {
@@ -39,6 +49,17 @@ inline void verifyEditMode(const Form1 &form)
         QCOMPARE(piece.Caption, "");
         QVERIFY(piece.Drag == DragMode::Automatic);
     }
+}
+
+// A piece grabbed at (grabX, grabY) inside it and dropped on the background where its
+// top-left corner comes to (left, top): the background takes every drop as if the pointer
+// stood 100 twips further right and down than the 70 at which it lies.
+inline void dropOnBackgroundAt(Form1 &form, int piece, double left, double top, double grabX = 0, double grabY = 0)
+{
+    constexpr double kBackgroundShift = 100;
+    form.Command1_StartDrag(piece);
+    form.Command1_DragOver(piece, grabX, grabY);
+    form.FondoBot_DragDrop(left + grabX - kBackgroundShift, top + grabY - kBackgroundShift);
 }
 
 }  // namespace trabadillo::testing
