@@ -4,7 +4,7 @@
 #   ./test.sh --sanitize  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh --tests
 
 dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABADILLO_WERROR=ON)

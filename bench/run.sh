@@ -4,7 +4,7 @@
 #   bench/run.sh [RUNS]   (RUNS start-ups of each program, 9 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh --tests
 runs=${1:-9}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTRABADILLO_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target trabadillo bench_floor bench_core bench_widgets startup_timer >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the game's pictures with ImageMagick. The results are kept in this folder; run this
-# again only to change them.
+# Draws the game's pictures with ImageMagick (Debian's imagemagick, which neither run.sh nor
+# test.sh installs). The pictures it makes are checked in beside it, so building never needs
+# it: run it again only to change them.
 set -euo pipefail
 cd "$(dirname "$0")"
 

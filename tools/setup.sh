@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game need, only when something is missing.
+# Installs what building and running the game need, only when something is missing.
+#   tools/setup.sh          to build and play
+#   tools/setup.sh --tests  to run the tests and the benchmarks as well
 set -euo pipefail
 
+# What building and running the game need.
 packages=(
     cmake g++ make
     qt6-base-dev            # Qt Widgets, Qt Test, moc/rcc, the xcb and offscreen platforms
@@ -10,12 +13,17 @@ packages=(
     fonts-dejavu-core       # a sans-serif face for every label and piece
     fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program
-    clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
-    # checking the installed game and its package
-    xvfb xdotool desktop-file-utils appstream dpkg-dev
-    # the benchmarks
-    libbenchmark-dev libxcb1-dev pkgconf bc
 )
+# What the tests and the benchmarks add.
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(
+        clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
+        # the real program on a private X server, the installed game and its package
+        xvfb xdotool desktop-file-utils appstream dpkg-dev util-linux
+        # the benchmarks
+        libbenchmark-dev libxcb1-dev pkgconf bc
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
