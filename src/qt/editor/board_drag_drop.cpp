@@ -101,26 +101,21 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
         return true;  // a drag, not a click: the button does not click
     }
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *over = static_cast<QDragMoveEvent *>(event);
-        if (!isOwnDrag(over->mimeData())) {
-            over->ignore();
-            return true;
-        }
-        over->acceptProposedAction();
-        if (index >= 0)
-            m_form.Command1_DragOver(index, pixelsToTwips(over->position().x()), pixelsToTwips(over->position().y()));
-        return true;
-    }
+    case QEvent::DragMove:
     case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        if (!isOwnDrag(drop->mimeData())) {
-            drop->ignore();
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (!isOwnDrag(drag->mimeData())) {
+            drag->ignore();  // refused as it enters: the pointer shows it, nothing lands
             return true;
         }
-        drop->acceptProposedAction();
-        const double x = pixelsToTwips(drop->position().x());
-        const double y = pixelsToTwips(drop->position().y());
+        drag->acceptProposedAction();
+        const double x = pixelsToTwips(drag->position().x());
+        const double y = pixelsToTwips(drag->position().y());
+        if (event->type() != QEvent::Drop) {
+            if (index >= 0)
+                m_form.Command1_DragOver(index, x, y);
+            return true;
+        }
         if (index >= 0)
             m_form.Command1_DragDrop(index, x, y);
         else
