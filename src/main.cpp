@@ -43,5 +43,6 @@ int main(int argc, char *argv[])
     window.adjustSize();
     window.centreOnScreen();
     window.show();
+    window.activateWindow();  // keys reach it at once, even with no window manager to do it
     return app.exec();
 }

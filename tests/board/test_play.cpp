@@ -143,6 +143,44 @@ private slots:
         QCOMPARE(emptyPlayCells(form.Board), 2);  // the temporary mark is gone with the rebuild
     }
 
+    // With piece 6 at column 5, row 3 and the markers at (4, 3) and (5, 2), Left and Up choose
+    // as the markers' clicks do; Right and Down are taken and do nothing.
+    void arrowKeysChooseADestination_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("left");  // where piece 6 ends up
+        QTest::addColumn<int>("top");
+        QTest::newRow("Left") << kKeyLeft << 2520 << 1720;
+        QTest::newRow("Up") << kKeyUp << 3320 << 920;
+        QTest::newRow("Right") << kKeyRight << 3320 << 1720;
+        QTest::newRow("Down") << kKeyDown << 3320 << 1720;
+    }
+    void arrowKeysChooseADestination()
+    {
+        QFETCH(int, key);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        LoadedGame game;
+        Form1 &form = game.form;
+        int keyCode = key;
+        form.Form_KeyDown(keyCode, 0);
+        QCOMPARE(keyCode, key);  // no choice open: the key goes on to the control
+
+        form.Command1_Click(5);
+        form.Command1_Click(6);
+        keyCode = key;
+        form.Form_KeyDown(keyCode, 0);
+        QCOMPARE(keyCode, 0);
+        QCOMPARE(std::pair(form.Command1[6].Left, form.Command1[6].Top), std::pair(left, top));
+        const bool moved = left != 3320 || top != 1720;
+        QCOMPARE(form.Steps, moved ? 2 : 1);
+        QCOMPARE(form.Image1[0].Visible, !moved);
+
+        keyCode = kKeyLeft + kKeyRight;  // not an arrow
+        form.Form_KeyDown(keyCode, 0);
+        QCOMPARE(keyCode, kKeyLeft + kKeyRight);
+    }
+
     void anotherClickEndsTheChoice()
     {
         LoadedGame game;

@@ -11,6 +11,12 @@
 
 namespace trabadillo {
 
+// The desktop's codes of the arrow keys.
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+
 class Form1 : public GameState, public MainWindowControls {
 public:
     explicit Form1(Desktop desktop);
@@ -24,6 +30,9 @@ public:
     void MnuExit_Click();
     void MnuAyuda_Click();
     void MnuInfo_Click();
+    // A key pressed anywhere in the window, before the focused control sees it; a handler
+    // that takes the key sets KeyCode to 0.
+    void Form_KeyDown(int &KeyCode, int Shift);
 
     // Play.
     void Command1_Click(int Index);
@@ -72,6 +81,8 @@ public:
 
 private:
     void setCommand2Focus();
+    // The marker on the cell that the pending piece would move into that way, or -1.
+    int markerInDirection(int direction) const;
     void hideMarkers();
     // Loading and restarting: the pieces and the counter as given, in play mode, no viewer.
     void resumePlayAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top,

@@ -1,12 +1,36 @@
 #include "qt/main_window/click_label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace trabadillo {
 
+namespace {
+
+class PressableLabel : public QAccessibleWidget {
+public:
+    explicit PressableLabel(ClickLabel *label) : QAccessibleWidget(label, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled() && widget()->isVisible())
+            static_cast<ClickLabel *>(widget())->press();
+    }
+};
+
+QAccessibleInterface *pressableLabels(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<ClickLabel *>(object);
+    return label && label->isPressable() ? new PressableLabel(label) : nullptr;
+}
+
+}  // namespace
+
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(pressableLabels), true);
+    Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
 }
 

@@ -12,6 +12,12 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
+    // Shown to screen readers as a button whose press action is a click, before they first
+    // look at it; otherwise it is a plain text or picture.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+    bool isPressable() const { return m_pressable; }
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
     void moved();
@@ -23,6 +29,7 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_pressable = false;
 };
 
 }  // namespace trabadillo

@@ -5,7 +5,7 @@
 namespace trabadillo {
 
 GraphicalButton::GraphicalButton(QWidget *parent)
-    : QPushButton(parent)
+    : PushButton(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QColor>
-#include <QPushButton>
+#include "qt/main_window/push_button.h"
 
 namespace trabadillo {
 
-class GraphicalButton : public QPushButton {
+class GraphicalButton : public PushButton {
     Q_OBJECT
 public:
     explicit GraphicalButton(QWidget *parent = nullptr);

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
+#include "core/board/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/main_window/board_background.h"
 #include "qt/main_window/fonts.h"
 #include "qt/main_window/graphical_button.h"
+#include "qt/main_window/push_button.h"
 #include "qt/main_window/click_label.h"
 #include "qt/main_window/design_units.h"
 #include "qt/solution/solution_scroll_bar.h"
@@ -24,6 +30,13 @@ namespace {
 QString text(const std::string &caption) { return QString::fromStdString(caption); }
 
 void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
+
+// A screen reader hears of a description when it changes, so it is set only then.
+void speak(QWidget *widget, const std::string &description)
+{
+    if (widget->accessibleDescription() != text(description))
+        widget->setAccessibleDescription(text(description));
+}
 
 }  // namespace
 
@@ -50,13 +63,16 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
         m_markers[i] = new ClickLabel(m_client);
         m_markers[i]->setPixmap(QPixmap(":/marker_cross.jpg"));
         m_markers[i]->setScaledContents(true);
+        m_markers[i]->setPressable(true);
         connect(m_markers[i], &ClickLabel::clicked, this, [this, i] { handle([&] { m_form.Image1_Click(i); }); });
     }
     m_fondoBot = new GraphicalButton(m_client);
     m_fondoBot->setFocusPolicy(Qt::StrongFocus);
+    m_fondoBot->setAccessibleName(QStringLiteral("Tablero"));
     for (int i = 0; i < kPieceCount; ++i) {
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setFont(pieceFont());
+        m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
         connect(m_pieces[i], &QPushButton::clicked, this, [this, i] { handle([&] { m_form.Command1_Click(i); }); });
     }
 
@@ -71,8 +87,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     counterColours.setColor(QPalette::WindowText, Qt::black);
     m_label3->setPalette(counterColours);
 
-    m_command2 = new QPushButton(m_client);
-    m_command2->setAutoDefault(false);
+    m_command2 = new PushButton(m_client);
     connect(m_command2, &QPushButton::clicked, this, [this] { handle([this] { m_form.Command2_Click(); }); });
 
     m_hScroll1 = new SolutionScrollBar(m_client);
@@ -85,6 +100,17 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     buildMenus();
     setTabOrder();
+    // The layout is fixed in twips: the window keeps its size and cannot be maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    // Keys reach the window's own handler before the control with the focus.
+    qApp->installEventFilter(this);
+    // Which window of this program, if any, was active before this one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window != windowHandle())
+            m_lastOtherWindowWasOurs = window != nullptr;
+    });
     render();
 }
 
@@ -123,7 +149,7 @@ void MainWindowView::buildMenus()
             action = menu->menuAction();
         } else {
             action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
-            connect(action, &QAction::triggered, this, [this, click = entry.click] { handle([&] { (m_form.*click)(); }); });
+            connect(action, &QAction::triggered, this, [this, click = entry.click] { handle([this, click] { (m_form.*click)(); }); });
         }
         action->setObjectName(entry.name);
         m_menuActions.emplace_back(action, &(m_form.*entry.item));
@@ -155,18 +181,30 @@ void MainWindowView::render()
     for (int i = 0; i < 2; ++i) {
         place(m_markers[i], form.Image1[i]);
         m_markers[i]->setVisible(form.Image1[i].Visible);
+        if (m_markers[i]->accessibleName() != text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)))
+            m_markers[i]->setAccessibleName(text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)));
     }
 
-    auto drawButton = [](GraphicalButton *button, const CommandButton &state) {
+    // Controls that become usable first, then those that stop being so: Qt hands the focus of
+    // a control it disables or hides to the next one in the tab order that can take it, and
+    // that one may be among those that this drawing enables.
+    struct Usable {
+        QWidget *widget;
+        bool enabled;
+        bool visible;
+    };
+    std::vector<Usable> usable;
+    auto drawButton = [&usable](GraphicalButton *button, const CommandButton &state) {
         place(button, state);
         button->setText(text(state.Caption));
         button->setFaceColor(fromBgr(state.BackColor));
-        button->setEnabled(state.Enabled);
-        button->setVisible(state.Visible);
+        usable.push_back({button, state.Enabled, state.Visible});
     };
     drawButton(m_fondoBot, form.FondoBot);
-    for (int i = 0; i < kPieceCount; ++i)
+    for (int i = 0; i < kPieceCount; ++i) {
         drawButton(m_pieces[i], form.Command1[i]);
+        speak(m_pieces[i], spokenPieceDescription(i, form.Command1[i].Left, form.Command1[i].Top));
+    }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
 
@@ -174,17 +212,36 @@ void MainWindowView::render()
     m_label2->setText(text(form.Label2.Caption));
     place(m_label3, form.Label3);
     m_label3->setText(text(form.Label3.Caption));
+    // Read with its title, and announced whenever it changes.
+    const QString counter = text(form.Label2.Caption + ": " + form.Label3.Caption);
+    if (m_label3->accessibleName() != counter)
+        m_label3->setAccessibleName(counter);
 
     place(m_command2, form.Command2);
     m_command2->setText(text(form.Command2.Caption));
-    m_command2->setEnabled(form.Command2.Enabled);
+    usable.push_back({m_command2, form.Command2.Enabled, form.Command2.Visible});
 
     {
         const QSignalBlocker quiet(m_hScroll1);
         place(m_hScroll1, form.HScroll1);
         m_hScroll1->setRange(form.HScroll1.Min(), form.HScroll1.Max());
         m_hScroll1->setValue(form.HScroll1.Value());
-        m_hScroll1->setEnabled(form.HScroll1.Enabled);
+        usable.push_back({m_hScroll1, form.HScroll1.Enabled, true});
+    }
+    const QString step = QString("Solución, paso %1 de %2").arg(form.HScroll1.Value()).arg(kSolutionSteps);
+    if (m_hScroll1->accessibleName() != step)
+        m_hScroll1->setAccessibleName(step);
+    for (const Usable &control : usable) {
+        if (control.enabled)
+            control.widget->setEnabled(true);
+        if (control.visible)
+            control.widget->setVisible(true);
+    }
+    for (const Usable &control : usable) {
+        if (!control.enabled)
+            control.widget->setEnabled(false);
+        if (!control.visible)
+            control.widget->setVisible(false);
     }
 
     for (const auto &[action, item] : m_menuActions) {
@@ -210,9 +267,31 @@ void MainWindowView::centreOnScreen()
 
 bool MainWindowView::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Activation after the splash, the about window or a message box; coming back from
+    // another application leaves the focus where the player left it.
+    if (event->type() == QEvent::WindowActivate && m_lastOtherWindowWasOurs) {
+        m_lastOtherWindowWasOurs = false;
         handle([this] { m_form.Form_Activate(); });
+    }
     return QMainWindow::event(event);
+}
+
+bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != this || !isActiveWindow())
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    int keyCode = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: keyCode = kKeyLeft; break;
+    case Qt::Key_Right: keyCode = kKeyRight; break;
+    case Qt::Key_Up: keyCode = kKeyUp; break;
+    case Qt::Key_Down: keyCode = kKeyDown; break;
+    default: return QMainWindow::eventFilter(watched, event);
+    }
+    handle([&] { m_form.Form_KeyDown(keyCode, 0); });
+    return keyCode == 0;  // taken by the game: the control never sees it
 }
 
 void MainWindowView::closeEvent(QCloseEvent *event)

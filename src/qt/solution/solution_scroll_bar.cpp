@@ -1,5 +1,6 @@
 #include "qt/solution/solution_scroll_bar.h"
 
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "core/main_window/scroll_bar.h"
@@ -15,6 +16,28 @@ SolutionScrollBar::SolutionScrollBar(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Its menu ("Scroll here", "Left edge", ...) would only offer jumps the viewer refuses.
     setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// Right, Down and Page Down step forward, Left, Up and Page Up back, one step a press; Home
+// and End ask for the ends, which the viewer refuses unless they are one step away. (Qt's own
+// horizontal keys run the other way round.)
+void SolutionScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: action = SliderSingleStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (isEnabled())
+        triggerAction(action);
 }
 
 // Qt scrolls several lines a notch, which the viewer would refuse as a jump: one step instead.

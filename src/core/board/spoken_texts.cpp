@@ -1,0 +1,48 @@
+#include "core/board/spoken_texts.h"
+
+#include "core/board/geometry.h"
+
+namespace trabadillo {
+
+namespace {
+
+const char *shapeWord(PieceKind kind)
+{
+    switch (kind) {
+    case PieceKind::Wide2x1: return "ancha";
+    case PieceKind::Square2x2: return "grande";
+    case PieceKind::Tall1x2: return "alta";
+    case PieceKind::Small1x1: return "pequeña";
+    }
+    return "";
+}
+
+// "columna 5" for one, "columnas 1 y 2" for two.
+std::string lines(const char *word, int first, int count)
+{
+    std::string text = word;
+    if (count == 1)
+        return text + " " + std::to_string(first);
+    return text + "s " + std::to_string(first) + " y " + std::to_string(first + 1);
+}
+
+}  // namespace
+
+std::string spokenPieceName(int piece) { return "Ficha " + std::to_string(piece); }
+
+std::string spokenPieceDescription(int piece, int left, int top)
+{
+    const PieceKind kind = kindOf(piece);
+    const int width = widthInCells(kind);
+    const int height = heightInCells(kind);
+    return std::string(shapeWord(kind)) + ", " + std::to_string(width) + " por " + std::to_string(height) + "; "
+        + lines("columna", cellIndexOf(Int16(left)), width) + ", " + lines("fila", cellIndexOf(Int16(top)), height);
+}
+
+std::string spokenMarkerName(int left, int top)
+{
+    return "Destino: columna " + std::to_string(cellIndexOf(Int16(left))) + ", fila "
+        + std::to_string(cellIndexOf(Int16(top)));
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,19 @@
+// What a screen reader says of the board, in Spanish: each piece by its number with its shape
+// and the cells it covers, and each destination marker by its cell.
+#pragma once
+
+#include <string>
+
+#include "core/board/piece_catalogue.h"
+
+namespace trabadillo {
+
+std::string spokenPieceName(int piece);  // "Ficha 3"
+
+// "grande, 2 por 2; columnas 1 y 2, filas 2 y 3" for a piece whose top-left corner stands at
+// (left, top) in twips.
+std::string spokenPieceDescription(int piece, int left, int top);
+
+std::string spokenMarkerName(int left, int top);  // "Destino: columna 4, fila 2"
+
+}  // namespace trabadillo

@@ -1,0 +1,48 @@
+// The keys the window sees before any control does: while two destinations are offered, the
+// arrow keys choose between them.
+#include "core/main_window/form1.h"
+
+#include "core/board/directions.h"
+
+namespace trabadillo {
+
+namespace {
+
+// The arrow keys' codes, and the direction each points in.
+int directionOfKey(int keyCode)
+{
+    switch (keyCode) {
+    case kKeyLeft: return kLeft;
+    case kKeyRight: return kRight;
+    case kKeyUp: return kUp;
+    case kKeyDown: return kDown;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void Form1::Form_KeyDown(int &KeyCode, int /*Shift*/)
+{
+    const int direction = directionOfKey(KeyCode);
+    if (direction < 0 || !Image1[0].Visible || !Image1[1].Visible)
+        return;
+    KeyCode = 0;  // taken: no control moves on an arrow while the choice is open
+    const int marker = markerInDirection(direction);
+    if (marker >= 0)
+        Image1_Click(marker);
+}
+
+int Form1::markerInDirection(int direction) const
+{
+    const CommandButton &piece = Command1[PendingPiece];
+    const int column = cellIndexOf(Int16(piece.Left));
+    const int row = cellIndexOf(Int16(piece.Top));
+    for (const CellOffset &cell : probeCells(kindOf(PendingPiece), direction))
+        for (int m = 0; m < int(Image1.size()); ++m)
+            if (cellIndexOf(Int16(Image1[m].Left)) == column + cell.dc && cellIndexOf(Int16(Image1[m].Top)) == row + cell.dr)
+                return m;
+    return -1;
+}
+
+}  // namespace trabadillo

@@ -1,0 +1,23 @@
+#include "qt/main_window/push_button.h"
+
+#include <QKeyEvent>
+
+namespace trabadillo {
+
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+void PushButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace trabadillo
