@@ -182,17 +182,29 @@ private slots:
         about.setMainWindow(&window);
 
         bool mainWindowShownDuringSplash = true;
-        whenAboutOpens([&](AboutWindowView *) { mainWindowShownDuringSplash = window.isVisible(); });
+        Qt::WindowFlags splashFlags;
+        QString splashTitle;
+        whenAboutOpens([&](AboutWindowView *splash) {
+            mainWindowShownDuringSplash = window.isVisible();
+            splashFlags = splash->windowFlags();
+            splashTitle = splash->windowTitle();
+        });
         form.Form_Load();
         QVERIFY(!mainWindowShownDuringSplash);
+        // Alone, the splash is a window of its own, listed in the task bar.
+        QCOMPARE(splashFlags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(splashFlags & Qt::FramelessWindowHint);
+        QCOMPARE(splashTitle, "Trabadillo");
         window.render();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(window.solutionButton()->hasFocus());
 
         window.piece(0)->setFocus();
-        whenAboutOpens([](AboutWindowView *) {});
+        Qt::WindowFlags aboutFlags;
+        whenAboutOpens([&](AboutWindowView *about) { aboutFlags = about->windowFlags(); });
         window.findChild<QAction *>("MnuInfo")->trigger();  // "Acerca de..."
+        QCOMPARE(aboutFlags & Qt::WindowType_Mask, Qt::Tool);  // over the game: its tool window
         QTRY_VERIFY(window.solutionButton()->hasFocus());
     }
 };

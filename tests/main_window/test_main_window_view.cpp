@@ -430,6 +430,30 @@ private slots:
         const ShellRequest request{0, verb.toStdString(), file.toStdString(), "", "/opt/game", kShowNormal};
         QCOMPARE(shellTarget(request), target);
     }
+
+    // The desktop's opener runs in the program's folder with the address as its one argument.
+    void theShellOpensInTheProgramsFolder()
+    {
+        QTemporaryDir bin, programFolder;
+        const QString record = bin.filePath("opened");
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QString("#!/bin/sh\npwd > '%1.part'\necho \"$#:$1\" >> '%1.part'\nmv '%1.part' '%1'\n").arg(record).toUtf8());
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+
+        const QString web = "http://example.org/a;$(touch%20x)&b";
+        QtShell().execute({0, "Open", web.toStdString(), "", programFolder.path().toStdString(), kShowNormal});
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFile::exists(record));
+        QFile seen(record);
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(seen.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QFileInfo(programFolder.path()).canonicalFilePath());
+        QCOMPARE(lines.value(1), "1:" + QUrl(web).toString(QUrl::FullyEncoded));
+    }
 };
 
 QTEST_MAIN(TestMainWindowView)

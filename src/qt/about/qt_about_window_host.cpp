@@ -20,6 +20,12 @@ void QtAboutWindowHost::showAboutModal(const std::string &mainWindowCaption)
     AboutWindowView view(form, m_mainWindow ? m_mainWindow->windowIcon() : QIcon());
 
     const bool overMainWindow = m_mainWindow && m_mainWindow->isVisible();
+    if (!overMainWindow) {
+        // The splash stands alone: a window of its own in the task bar, so that a player who
+        // covers it can find the game again.
+        view.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        view.setWindowTitle(QString::fromStdString(kApplicationTitle));
+    }
     const QRect area = overMainWindow ? m_mainWindow->frameGeometry()
                                       : QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame = view.frameGeometry();

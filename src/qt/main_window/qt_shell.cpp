@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace trabadillo {
 
@@ -21,8 +23,17 @@ QUrl shellTarget(const ShellRequest &request)
 void QtShell::execute(const ShellRequest &request)
 {
     const QUrl target = shellTarget(request);
-    if (target.isValid())
-        QDesktopServices::openUrl(target);  // a failure is silent: the game simply goes on
+    if (!target.isValid())
+        return;
+    // The desktop's opener, started in the request's directory as the shell's "execute" starts
+    // its program: the address is its one argument, with no shell in between to read it, and
+    // never an option, since it always begins with its scheme. Where there is no such opener,
+    // Qt's own way, which cannot choose a directory. Either way a failure is silent.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()
+        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, QString::fromStdString(request.directory)))
+        return;
+    QDesktopServices::openUrl(target);
 }
 
 }  // namespace trabadillo
