@@ -7,13 +7,14 @@ set -euo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+runtime=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
 fail() { echo "FAIL: $*" >&2; [ -s "$work/output" ] && tail -n 30 "$work/output" >&2; exit 1; }
 
 source "$here/../support/private_x.sh"
 start_private_x
 export LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
-(cd "$work" && XDG_RUNTIME_DIR=$work exec prlimit --fsize=50 timeout 60 "$program" >"$work/output" 2>&1) &
+(cd "$work" && XDG_RUNTIME_DIR=$runtime exec prlimit --fsize=50 timeout 60 "$program" >"$work/output" 2>&1) &
 game=$!
 main=$(past_the_splash) || fail "the main window did not come up after the splash"
 
@@ -24,7 +25,7 @@ choose() {
     xdotool key alt; sleep 0.3
     xdotool key Down "$@" Return; sleep 0.5
 }
-box() { window '^Trabadillo$'; }
+box() { window 'Trabadillo'; }
 
 choose                    # "Guardar"
 [ -n "$(box)" ] || fail "no question before saving"
@@ -32,7 +33,7 @@ xdotool key Return; sleep 0.5   # "Sí"
 kill -0 $game 2>/dev/null || fail "the game ended while saving under a file-size limit"
 [ -n "$(box)" ] || fail "no message after the failed save"
 xdotool key Return; sleep 0.3
-[ ! -e "$work/Trabadillo.ini" ] && [ -z "$(ls -A "$work" | grep -v -x -e output -e 'runtime.*')" ] \
+[ -z "$(ls -A "$work" | grep -v -x output)" ] \
     || fail "the failed save left files behind: $(ls -A "$work")"
 echo "a save beyond the file-size limit fails with a message: ok"
 

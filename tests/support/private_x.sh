@@ -12,12 +12,14 @@ start_private_x() {
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
 }
 
-# The first visible window whose name matches, waiting up to ten seconds for one.
+# The first visible window of the game named exactly $1, waiting up to $2 tenths of a second
+# for one (ten seconds unless told).
 window() {
     local w
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$w" ] && { echo "$w"; return; }
+    for _ in $(seq "${2:-100}"); do
+        for w in $(xdotool search --onlyvisible --classname trabadillo 2>/dev/null || true); do
+            [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
+        done
         sleep 0.1
     done
 }
@@ -25,13 +27,13 @@ window() {
 # Clicks the splash until the main window is up, then prints the main window's id.
 past_the_splash() {
     local splash main X Y WIDTH HEIGHT
-    splash=$(window '.*')
+    splash=$(window 'Trabadillo')
     [ -n "$splash" ] || return 1
     for _ in $(seq 20); do  # a click closes the splash once it is in place and ready for one
         eval "$(xdotool getwindowgeometry --shell "$splash" 2>/dev/null || true)"
         xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
         sleep 0.3
-        main=$(xdotool search --onlyvisible --name 'Trabadillo 1.0' 2>/dev/null | head -n 1 || true)
+        main=$(window 'Trabadillo 1.0' 3)
         [ -n "$main" ] && { echo "$main"; return; }
     done
     return 1
