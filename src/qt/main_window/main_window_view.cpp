@@ -31,11 +31,17 @@ QString text(const std::string &caption) { return QString::fromStdString(caption
 
 void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
 
-// A screen reader hears of a description when it changes, so it is set only then.
-void speak(QWidget *widget, const std::string &description)
+// A screen reader hears of every new name or description, so each is set only when it changes.
+void speakName(QWidget *widget, const QString &name)
 {
-    if (widget->accessibleDescription() != text(description))
-        widget->setAccessibleDescription(text(description));
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void speakDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -181,8 +187,7 @@ void MainWindowView::render()
     for (int i = 0; i < 2; ++i) {
         place(m_markers[i], form.Image1[i]);
         m_markers[i]->setVisible(form.Image1[i].Visible);
-        if (m_markers[i]->accessibleName() != text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)))
-            m_markers[i]->setAccessibleName(text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)));
+        speakName(m_markers[i], text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)));
     }
 
     // Controls that become usable first, then those that stop being so: Qt hands the focus of
@@ -203,7 +208,7 @@ void MainWindowView::render()
     drawButton(m_fondoBot, form.FondoBot);
     for (int i = 0; i < kPieceCount; ++i) {
         drawButton(m_pieces[i], form.Command1[i]);
-        speak(m_pieces[i], spokenPieceDescription(i, form.Command1[i].Left, form.Command1[i].Top));
+        speakDescription(m_pieces[i], text(spokenPieceDescription(i, form.Command1[i].Left, form.Command1[i].Top)));
     }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
@@ -212,10 +217,7 @@ void MainWindowView::render()
     m_label2->setText(text(form.Label2.Caption));
     place(m_label3, form.Label3);
     m_label3->setText(text(form.Label3.Caption));
-    // Read with its title, and announced whenever it changes.
-    const QString counter = text(form.Label2.Caption + ": " + form.Label3.Caption);
-    if (m_label3->accessibleName() != counter)
-        m_label3->setAccessibleName(counter);
+    speakName(m_label3, text(form.Label2.Caption + ": " + form.Label3.Caption));  // "Pasos: 12"
 
     place(m_command2, form.Command2);
     m_command2->setText(text(form.Command2.Caption));
@@ -228,9 +230,7 @@ void MainWindowView::render()
         m_hScroll1->setValue(form.HScroll1.Value());
         usable.push_back({m_hScroll1, form.HScroll1.Enabled, true});
     }
-    const QString step = QString("Solución, paso %1 de %2").arg(form.HScroll1.Value()).arg(kSolutionSteps);
-    if (m_hScroll1->accessibleName() != step)
-        m_hScroll1->setAccessibleName(step);
+    speakName(m_hScroll1, QString("%1, paso %2 de %3").arg(text(form.Command2.Caption)).arg(form.HScroll1.Value()).arg(kSolutionSteps));
     for (const Usable &control : usable) {
         if (control.enabled)
             control.widget->setEnabled(true);
