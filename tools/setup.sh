@@ -19,7 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
         # the real program on a private X server, the installed game and its package
-        xvfb xdotool desktop-file-utils appstream dpkg-dev util-linux
+        xvfb xdotool desktop-file-utils appstream dpkg-dev util-linux man-db
+        debhelper lintian         # building the Debian package the way Debian does, and its checks
         # the benchmarks
         libbenchmark-dev libxcb1-dev pkgconf bc
     )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix and checks what a player's system gets: the layout,
-# the launcher files against their validators, the installed program starting through its
-# link and opening its help page, and the .deb with its file list and dependencies.
+# the launcher files against their validators, the manual page, and the installed program
+# starting through its link and opening its help page.
 # usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -23,6 +23,8 @@ for f in share/applications/org.example.trabadillo.desktop share/metainfo/org.ex
          share/icons/hicolor/scalable/apps/org.example.trabadillo.svg; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
+[ -f "$prefix/share/man/man6/trabadillo.6" ] || fail "no manual page"
+[ -z "$(man --warnings -l "$prefix/share/man/man6/trabadillo.6" 2>&1 >/dev/null)" ] || fail "the manual page has mistakes"
 desktop-file-validate "$prefix/share/applications/org.example.trabadillo.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.trabadillo.metainfo.xml" >/dev/null \
     || fail "metainfo"
@@ -48,18 +50,3 @@ done
 opened=$(head -n 1 "$work/opened" 2>/dev/null || true)
 [ "$opened" = "file://$(readlink -f "$app")/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed program starts and opens its help page: ok"
-
-# The package: the same files under /usr, and the libraries it needs as dependencies.
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-deb=$(ls "$work"/trabadillo_*.deb)
-files=$(dpkg-deb -c "$deb")
-for f in ./usr/lib/trabadillo/trabadillo ./usr/lib/trabadillo/Instrucciones.htm ./usr/bin/trabadillo \
-         ./usr/share/applications/org.example.trabadillo.desktop; do
-    grep -q " $f" <<<"$files" || fail "package lacks $f"
-done
-depends=$(dpkg-deb -f "$deb" Depends)
-recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -q libqt6widgets6 <<<"$depends" || fail "package does not depend on Qt Widgets: $depends"
-grep -q qt6-translations-l10n <<<"$recommends" && grep -q xdg-utils <<<"$recommends" \
-    || fail "package recommends: $recommends"
-echo "package $(basename "$deb"): ok"

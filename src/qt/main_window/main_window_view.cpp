@@ -126,19 +126,26 @@ struct MenuEntry {
     const char *name;
     MenuItem MainWindowControls::*item;
     MenuItem MainWindowControls::*menu;
-    void (Form1::*click)();
+    void (*click)(Form1 &form);
 };
 
 constexpr MenuEntry kMenuEntries[] = {
     {"MnuJuego", &MainWindowControls::MnuJuego, nullptr, nullptr},
-    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego, &Form1::MnuSave_Click},
-    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego, &Form1::MnuLoad_Click},
-    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego, &Form1::MnuRestart_Click},
-    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego, &Form1::MnuExit_Click},
-    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr, &Form1::MnuPrepara_Click},
+    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuSave_Click(); }},
+    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuLoad_Click(); }},
+    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuRestart_Click(); }},
+    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuExit_Click(); }},
+    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr,
+     [](Form1 &form) { form.MnuPrepara_Click(); }},
     {"MnuHelpp", &MainWindowControls::MnuHelpp, nullptr, nullptr},
-    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp, &Form1::MnuAyuda_Click},
-    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp, &Form1::MnuInfo_Click},
+    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp,
+     [](Form1 &form) { form.MnuAyuda_Click(); }},
+    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp,
+     [](Form1 &form) { form.MnuInfo_Click(); }},
 };
 
 void MainWindowView::buildMenus()
@@ -155,7 +162,8 @@ void MainWindowView::buildMenus()
             action = menu->menuAction();
         } else {
             action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
-            connect(action, &QAction::triggered, this, [this, click = entry.click] { handle([this, click] { (m_form.*click)(); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, click = entry.click] { handle([this, click] { click(m_form); }); });
         }
         action->setObjectName(entry.name);
         m_menuActions.emplace_back(action, &(m_form.*entry.item));
