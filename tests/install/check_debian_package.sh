@@ -36,21 +36,8 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.example.trabadillo.de
 [ "$(command -v "$command")" = /usr/games/trabadillo ] || fail "the launcher runs '$command', not /usr/games/trabadillo"
 source "$here/../support/private_x.sh"
 start_private_x
-mkdir -p "$work/bin" "$work/home"
-printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-(cd "$work/home" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work timeout 30 "$command" >/dev/null 2>&1) &
-main=$(past_the_splash) || fail "the installed game showed no main window"
-for _ in $(seq 5); do
-    xdotool windowfocus "$main" 2>/dev/null || true
-    sleep 0.5
-    xdotool key Escape Escape; sleep 0.2
-    xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
-    for _ in $(seq 20); do [ -s "$work/opened" ] && break 2; sleep 0.1; done
-done
-[ "$(head -n 1 "$work/opened" 2>/dev/null)" = "file:///usr/lib/games/trabadillo/Instrucciones.htm" ] \
-    || fail "help page: got '$(head -n 1 "$work/opened" 2>/dev/null)'"
-kill $(jobs -p) 2>/dev/null || true
+opened=$(help_page_opened_by "$command" "$work")
+[ "$opened" = "file:///usr/lib/games/trabadillo/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed with apt, started through its launcher: ok"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq trabadillo >/dev/null || fail "apt purge"

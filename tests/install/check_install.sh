@@ -35,18 +35,6 @@ echo "layout and launcher files: ok"
 # desktop (a stand-in xdg-open records what it is given).
 source "$(dirname "$0")/../support/private_x.sh"
 start_private_x
-mkdir -p "$work/bin" "$work/elsewhere"
-printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-(cd "$work/elsewhere" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work timeout 30 "$prefix/bin/trabadillo" >/dev/null 2>&1) &
-main=$(past_the_splash) || fail "the main window did not come up after the splash ($(xdotool search --onlyvisible --name ".*" 2>/dev/null | tr "\n" " "))"
-for _ in $(seq 5); do  # the keys reach the window once it has the focus
-    xdotool windowfocus "$main" 2>/dev/null || true
-    sleep 0.5
-    xdotool key Escape Escape; sleep 0.2
-    xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
-    for _ in $(seq 20); do [ -s "$work/opened" ] && break 2; sleep 0.1; done
-done
-opened=$(head -n 1 "$work/opened" 2>/dev/null || true)
+opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
 [ "$opened" = "file://$(readlink -f "$app")/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed program starts and opens its help page: ok"

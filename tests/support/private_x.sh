@@ -38,3 +38,25 @@ past_the_splash() {
     done
     return 1
 }
+
+# Starts the game command $1 from a scratch folder under $2 with a stand-in xdg-open that
+# records what it is handed, gets past the splash, chooses "Ayuda" > "Instrucciones" by keys,
+# ends the game and prints the first address it handed over (nothing when none came).
+help_page_opened_by() {
+    local command=$1 work=$2 main game
+    mkdir -p "$work/bin" "$work/elsewhere"
+    printf '#!/bin/sh\necho "$1" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    (cd "$work/elsewhere" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work exec timeout 30 "$command" >/dev/null 2>&1) &
+    game=$!
+    main=$(past_the_splash) || { kill $game 2>/dev/null; return 0; }
+    for _ in $(seq 5); do  # the keys reach the window once it has the focus
+        xdotool windowfocus "$main" 2>/dev/null || true
+        sleep 0.5
+        xdotool key Escape Escape; sleep 0.2
+        xdotool key alt; sleep 0.3; xdotool key Right Right Down Return
+        for _ in $(seq 20); do [ -s "$work/opened" ] && break 2; sleep 0.1; done
+    done
+    kill $game 2>/dev/null || true
+    head -n 1 "$work/opened" 2>/dev/null || true
+}
