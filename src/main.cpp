@@ -6,6 +6,7 @@
 
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
+#include "qt/main_window/centred_on_screen.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/main_window/qt_message_boxes.h"
 #include "qt/main_window/qt_program.h"
@@ -41,8 +42,7 @@ int main(int argc, char *argv[])
     form.Form_Load();
     window.render();
     window.adjustSize();
-    window.centreOnScreen();
-    window.show();
+    trabadillo::showCentredOnScreen(window);
     window.activateWindow();  // keys reach it at once, even with no window manager to do it
     return app.exec();
 }

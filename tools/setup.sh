@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev            # Qt Widgets, Qt Test, moc/rcc, the xcb and offscreen platforms
     qt6-translations-l10n   # Qt's own Spanish texts; only a recommendation of the Qt packages
     libgl-dev               # Qt6Gui's CMake package asks for OpenGL headers
+    libxcb1-dev pkgconf     # asking an X11 window manager for the window's frame
     fonts-dejavu-core       # a sans-serif face for every label and piece
     fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program
@@ -19,10 +20,11 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
         # the real program on a private X server, the installed game and its package
-        xvfb xdotool desktop-file-utils appstream dpkg-dev util-linux man-db
+        xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
+        openbox twm               # window managers that frame the window before and after it shows
         debhelper lintian         # building the Debian package the way Debian does, and its checks
         # the benchmarks
-        libbenchmark-dev libxcb1-dev pkgconf bc
+        libbenchmark-dev bc
     )
 fi
 

@@ -38,3 +38,35 @@ start_private_x
 opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
 [ "$opened" = "file://$(readlink -f "$app")/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed program starts and opens its help page: ok"
+
+# The main window, frame and title bar included, in the middle of the screen: with no window
+# manager; under openbox, which tells the frame before the window shows; and under twm, which
+# frames it only as it maps it. The frame offers no maximise button: the window keeps its size.
+kill "$private_x"
+for manager in none openbox twm; do
+    start_private_x
+    [ $manager = none ] || start_window_manager $manager || fail "$manager did not start"
+    (cd "$work" && XDG_RUNTIME_DIR=$work exec timeout 30 "$prefix/bin/trabadillo" >/dev/null 2>&1) &
+    game=$!
+    main=$(past_the_splash) || fail "$manager: no main window"
+    sleep 0.5  # time for any late correction of its place
+    read -r x y width height < <(outer_frame "$main")
+    client_height=$(xwininfo -id "$main" | awk '/  Height:/ {print $2}')
+    if [ $manager = none ]; then
+        [ "$height" = "$client_height" ] || fail "a frame with no window manager"
+    else
+        [ "$height" -gt "$client_height" ] || fail "$manager put no frame around the window"
+    fi
+    # Twice the centre, against the screen's 1024 x 768: an odd size leaves half a pixel.
+    dx=$((2 * x + width - 1024)); dy=$((2 * y + height - 768))
+    [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] \
+        || fail "$manager: frame ${width}x$height at $x,$y is not centred on the screen"
+    # _MOTIF_WM_HINTS: flags, functions, decorations; bit 0x10 of the functions and 0x40 of the
+    # decorations are maximising.
+    read -r functions decorations < <(xprop -id "$main" _MOTIF_WM_HINTS | tr -d ',' | awk '{print $4, $5}')
+    [ $((functions & 0x10)) -eq 0 ] && [ $((decorations & 0x40)) -eq 0 ] \
+        || fail "the window offers to be maximised"
+    kill $game "$private_x" 2>/dev/null || true
+    wait $game 2>/dev/null || true
+done
+echo "main window centred with its frame, under no window manager, openbox and twm: ok"

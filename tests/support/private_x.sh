@@ -2,14 +2,40 @@
 # and getting past the splash to the main window.
 
 # Starts Xvfb on the first free display from 160 and points DISPLAY at it; the caller's EXIT
-# trap ends it with the other jobs.
+# trap ends it with the other jobs, or `kill $private_x` before.
 start_private_x() {
     local n
     for n in $(seq 160 199); do [ -e /tmp/.X11-unix/X$n ] || break; done
     Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    private_x=$!
     export DISPLAY=:$n
     unset QT_QPA_PLATFORM  # the tests run offscreen; the program must show on the X server
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+}
+
+# Starts the window manager $1 on the private X server and waits until it has made a window
+# of its own, the sign that it is managing the screen.
+start_window_manager() {
+    "$1" >/dev/null 2>&1 &
+    for _ in $(seq 50); do
+        xwininfo -root -children 2>/dev/null | grep -q '^ *0x' && return
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints "X Y WIDTH HEIGHT" of the outermost window around window $1, borders included: the
+# frame a window manager put around it, or the window itself.
+outer_frame() {
+    local w=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4; exit}')
+    while parent=$(xwininfo -children -id "$w" | awk '/Parent window id:/ {print $4}') \
+          && [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        w=$parent
+    done
+    xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /  Width:/ {w = $2} /  Height:/ {h = $2} /Border width/ {b = $3}
+        END {print x, y, w + 2 * b, h + 2 * b}'
 }
 
 # The first visible window of the game named exactly $1, waiting up to $2 tenths of a second

@@ -5,6 +5,7 @@
 
 #include "qt/about/about_window_view.h"
 #include "core/about/form_vorlenda.h"
+#include "qt/main_window/centred_on_screen.h"
 
 namespace trabadillo {
 
@@ -28,9 +29,7 @@ void QtAboutWindowHost::showAboutModal(const std::string &mainWindowCaption)
     }
     const QRect area = overMainWindow ? m_mainWindow->frameGeometry()
                                       : QGuiApplication::primaryScreen()->availableGeometry();
-    QRect frame = view.frameGeometry();
-    frame.moveCenter(area.center());
-    view.move(frame.topLeft());
+    centreBeforeShowing(view, area);
 
     view.exec();
     if (overMainWindow)

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "core/board/spoken_texts.h"
@@ -263,14 +262,6 @@ void MainWindowView::render()
         m_handledFocusRequests = form.command2FocusRequests();
         m_command2->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void MainWindowView::centreOnScreen()
-{
-    const QRect screen = this->screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen.center());
-    move(frame.topLeft());
 }
 
 bool MainWindowView::event(QEvent *event)

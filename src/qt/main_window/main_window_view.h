@@ -30,9 +30,6 @@ public:
     // Draws the whole state of the game onto the widgets; the only place that does.
     void render();
 
-    // Puts the window in the middle of the screen it is on.
-    void centreOnScreen();
-
     GraphicalButton *piece(int index) const { return m_pieces[index]; }
     GraphicalButton *fondoBot() const { return m_fondoBot; }
     ClickLabel *marker(int index) const { return m_markers[index]; }

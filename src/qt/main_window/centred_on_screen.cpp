@@ -1,0 +1,76 @@
+#include "qt/main_window/centred_on_screen.h"
+
+#include <chrono>
+
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "qt/main_window/x11_frame_extents.h"
+
+namespace trabadillo {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a busy window manager to answer, short enough not to be seen at start-up.
+constexpr auto kFrameAnswerPatience = 250ms;
+// Window managers frame a window as they map it; a move after this is the player's.
+constexpr auto kFrameWatchSpan = 2s;
+
+}  // namespace
+
+void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
+{
+    QRect framed(QPoint(), window.size().grownBy(frame));
+    framed.moveCenter(area.center());
+    // The client area's place, not move()'s frame position: Qt learns of a frame only after
+    // the window manager has drawn it.
+    window.setGeometry(framed.marginsRemoved(frame));
+}
+
+void centreBeforeShowing(QWidget &window, const QRect &area)
+{
+    const QMargins frame = frameExtentsBeforeShowing(window, kFrameAnswerPatience).value_or(QMargins());
+    centreWithFrame(window, frame, area);
+    new FrameWatch(window, frame, area);
+}
+
+void showCentredOnScreen(QWidget &window)
+{
+    centreBeforeShowing(window, window.screen()->availableGeometry());
+    window.show();
+}
+
+FrameWatch::FrameWatch(QWidget &window, QMargins assumedFrame, const QRect &area)
+    : QObject(&window)
+    , m_window(window)
+    , m_assumedFrame(assumedFrame)
+    , m_area(area)
+{
+    window.winId();  // the native window whose events tell of the frame
+    window.windowHandle()->installEventFilter(this);
+    QTimer::singleShot(kFrameWatchSpan, this, &QObject::deleteLater);
+}
+
+bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager frames the window before it maps it, or soon after: the frame is
+    // known by the first exposure, or by the move that comes with it.
+    if (watched == m_window.windowHandle()
+        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        const QMargins frame = m_window.windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            watched->removeEventFilter(this);
+            if (frame != m_assumedFrame)
+                centreWithFrame(m_window, frame, m_area);
+            deleteLater();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace trabadillo
