@@ -1,5 +1,6 @@
 #include "core/board/spoken_texts.h"
 
+#include "core/board/game_state.h"
 #include "core/board/geometry.h"
 
 namespace trabadillo {
@@ -43,6 +44,16 @@ std::string spokenMarkerName(int left, int top)
 {
     return "Destino: columna " + std::to_string(cellIndexOf(Int16(left))) + ", fila "
         + std::to_string(cellIndexOf(Int16(top)));
+}
+
+std::string spokenCounterName(const std::string &caption, const std::string &count)
+{
+    return caption + ": " + count;
+}
+
+std::string spokenSolutionBarName(const std::string &buttonCaption, int step)
+{
+    return buttonCaption + ", paso " + std::to_string(step) + " de " + std::to_string(kSolutionSteps);
 }
 
 }  // namespace trabadillo

@@ -1,5 +1,6 @@
 // What a screen reader says of the board, in Spanish: each piece by its number with its shape
-// and the cells it covers, and each destination marker by its cell.
+// and the cells it covers, each destination marker by its cell, the counter and the solution's
+// scrollbar by what they show.
 #pragma once
 
 #include <string>
@@ -15,5 +16,11 @@ std::string spokenPieceName(int piece);  // "Ficha 3"
 std::string spokenPieceDescription(int piece, int left, int top);
 
 std::string spokenMarkerName(int left, int top);  // "Destino: columna 4, fila 2"
+
+// The step counter under its caption: "Pasos: 12".
+std::string spokenCounterName(const std::string &caption, const std::string &count);
+
+// The solution's scrollbar, named after the button that opens it: "Solución, paso 3 de 172".
+std::string spokenSolutionBarName(const std::string &buttonCaption, int step);
 
 }  // namespace trabadillo

@@ -27,8 +27,9 @@ inline constexpr std::size_t kSavedGameMaxBytes = 4096;
 std::string formatSavedGame(const SavedPosition &position);
 
 // The position in `text` when all of it is good: eleven whole lines, each with its line end,
-// of 21 numbers of digits alone (blanks around them and LF line ends are accepted too), every piece on the grid and wholly inside the
-// board, no cell covered twice, a counter from 0 to 32767. Anything else gives nothing.
+// of 21 numbers of digits alone (blanks around them and LF line ends are accepted too), every
+// piece on the grid and wholly inside the board, no cell covered twice, a counter from 0 to
+// 32767. Anything else gives nothing.
 std::optional<SavedPosition> parseSavedGame(std::string_view text);
 
 }  // namespace trabadillo

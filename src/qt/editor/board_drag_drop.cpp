@@ -133,24 +133,26 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
 // far enough for Qt to start one drops the piece where it is: on itself, at the grab point.
 void BoardDragDrop::dropOnItself(int index, QPointF releasedAt)
 {
+    beginDrag(index);
+    m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
+    m_render();
+}
+
+// A drag begins on the piece itself, at the point where it was grabbed, and the button it is
+// stays up: it is not being clicked.
+void BoardDragDrop::beginDrag(int index)
+{
     if (auto *button = qobject_cast<QPushButton *>(m_pieces[index]))
         button->setDown(false);
     m_form.Command1_StartDrag(index);
     m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
-    m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
-    m_render();
 }
 
 void BoardDragDrop::startDrag(int index)
 {
     QWidget *piece = m_pieces[index];
     m_pressedPiece = -1;
-    if (auto *button = qobject_cast<QPushButton *>(piece))
-        button->setDown(false);
-
-    // The drag begins on the piece itself, at the point where it was grabbed.
-    m_form.Command1_StartDrag(index);
-    m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
+    beginDrag(index);
 
     auto *data = new QMimeData;
     data->setData(kPieceMimeType, QByteArray::number(index));

@@ -37,6 +37,7 @@ protected:
 private:
     int pieceIndex(QObject *watched) const;
     bool isOwnDrag(const QMimeData *data) const;
+    void beginDrag(int index);
     void startDrag(int index);
     void dropOnItself(int index, QPointF releasedAt);
 

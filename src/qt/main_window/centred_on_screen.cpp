@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include <QEvent>
+#include <QMargins>
+#include <QObject>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -21,8 +23,7 @@ constexpr auto kFrameAnswerPatience = 250ms;
 // Window managers frame a window as they map it; a move after this is the player's.
 constexpr auto kFrameWatchSpan = 2s;
 
-}  // namespace
-
+// Moves `window` so that its client area with `frame` around it is centred on `area`.
 void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
 {
     QRect framed(QPoint(), window.size().grownBy(frame));
@@ -32,45 +33,59 @@ void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
     window.setGeometry(framed.marginsRemoved(frame));
 }
 
+// Watches a window about to show for its frame, and centres the window again, once, if the
+// frame it gets is not the one it was centred with. A player who moves the window later is
+// left alone: the watch ends with the first frame seen, or soon after showing.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget &window, QMargins assumedFrame, const QRect &area)
+        : QObject(&window)
+        , m_window(window)
+        , m_assumedFrame(assumedFrame)
+        , m_area(area)
+    {
+        window.winId();  // the native window whose events tell of the frame
+        window.windowHandle()->installEventFilter(this);
+        QTimer::singleShot(kFrameWatchSpan, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window manager frames the window before it maps it, or soon after: the frame
+        // is known by the first exposure, or by the move that comes with it.
+        if (watched == m_window.windowHandle()
+            && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+            const QMargins frame = m_window.windowHandle()->frameMargins();
+            if (!frame.isNull()) {
+                watched->removeEventFilter(this);
+                if (frame != m_assumedFrame)
+                    centreWithFrame(m_window, frame, m_area);
+                deleteLater();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget &m_window;
+    QMargins m_assumedFrame;
+    QRect m_area;
+};
+
+}  // namespace
+
 void centreBeforeShowing(QWidget &window, const QRect &area)
 {
     const QMargins frame = frameExtentsBeforeShowing(window, kFrameAnswerPatience).value_or(QMargins());
     centreWithFrame(window, frame, area);
-    new FrameWatch(window, frame, area);
+    new FrameWatch(window, frame, area);  // owned by the window, and gone once it has looked
 }
 
 void showCentredOnScreen(QWidget &window)
 {
     centreBeforeShowing(window, window.screen()->availableGeometry());
     window.show();
-}
-
-FrameWatch::FrameWatch(QWidget &window, QMargins assumedFrame, const QRect &area)
-    : QObject(&window)
-    , m_window(window)
-    , m_assumedFrame(assumedFrame)
-    , m_area(area)
-{
-    window.winId();  // the native window whose events tell of the frame
-    window.windowHandle()->installEventFilter(this);
-    QTimer::singleShot(kFrameWatchSpan, this, &QObject::deleteLater);
-}
-
-bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window manager frames the window before it maps it, or soon after: the frame is
-    // known by the first exposure, or by the move that comes with it.
-    if (watched == m_window.windowHandle()
-        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
-        const QMargins frame = m_window.windowHandle()->frameMargins();
-        if (!frame.isNull()) {
-            watched->removeEventFilter(this);
-            if (frame != m_assumedFrame)
-                centreWithFrame(m_window, frame, m_area);
-            deleteLater();
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace trabadillo

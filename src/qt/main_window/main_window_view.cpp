@@ -224,7 +224,7 @@ void MainWindowView::render()
     m_label2->setText(text(form.Label2.Caption));
     place(m_label3, form.Label3);
     m_label3->setText(text(form.Label3.Caption));
-    speakName(m_label3, text(form.Label2.Caption + ": " + form.Label3.Caption));  // "Pasos: 12"
+    speakName(m_label3, text(spokenCounterName(form.Label2.Caption, form.Label3.Caption)));
 
     place(m_command2, form.Command2);
     m_command2->setText(text(form.Command2.Caption));
@@ -237,7 +237,7 @@ void MainWindowView::render()
         m_hScroll1->setValue(form.HScroll1.Value());
         usable.push_back({m_hScroll1, form.HScroll1.Enabled, true});
     }
-    speakName(m_hScroll1, QString("%1, paso %2 de %3").arg(text(form.Command2.Caption)).arg(form.HScroll1.Value()).arg(kSolutionSteps));
+    speakName(m_hScroll1, text(spokenSolutionBarName(form.Command2.Caption, form.HScroll1.Value())));
     for (const Usable &control : usable) {
         if (control.enabled)
             control.widget->setEnabled(true);

@@ -61,9 +61,9 @@ private:
     QPushButton *m_command2 = nullptr;
     QScrollBar *m_hScroll1 = nullptr;
     BoardDragDrop *m_dragDrop = nullptr;
-    int m_handledFocusRequests = 0;
+    int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
     // The splash comes first: the window's first activation follows one of ours.
-    bool m_lastOtherWindowWasOurs = true;  // the core's count of focus requests when last drawn
+    bool m_lastOtherWindowWasOurs = true;
 
     // Each menu entry's action, beside the entry that it draws.
     std::vector<std::pair<QAction *, const MenuItem *>> m_menuActions;

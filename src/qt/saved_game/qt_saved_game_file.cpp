@@ -51,11 +51,8 @@ bool QtSavedGameFile::replace(const std::string &text)
     // On a full disk Qt can report a short write as success and commit a truncated file:
     // every byte is counted and the flush checked before the rename may happen.
     const qint64 size = qint64(text.size());
-    if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
+    if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError)
+        return false;  // never committed: the temporary file goes with `file`
     return file.commit();
 }
 
