@@ -9,12 +9,10 @@ runs=${1:-9}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTRABADILLO_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target trabadillo bench_floor bench_core bench_widgets startup_timer >/dev/null
 
-for n in $(seq 120 159); do [ -e /tmp/.X11-unix/X$n ] || break; done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb' EXIT
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-export DISPLAY=:$n XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-unset QT_QPA_PLATFORM
+source tests/support/private_x.sh
+trap 'kill ${private_x:-} 2>/dev/null || true' EXIT
+start_private_x 1280x1024
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 game_ms=() game_kb=() floor_ms=() floor_kb=()

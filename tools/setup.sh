@@ -22,7 +22,8 @@ if [ "${1:-}" = "--tests" ]; then
         # the real program on a private X server, the installed game and its package
         xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
         openbox twm               # window managers that frame the window before and after it shows
-        debhelper lintian         # building the Debian package the way Debian does, and its checks
+        # building the Debian package the way Debian does, and its checks
+        build-essential debhelper lintian
         # the benchmarks
         libbenchmark-dev bc
     )
@@ -35,7 +36,15 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and there is no sudo here. Run this, with root's password:" >&2
+        echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package the way Debian does (dpkg-buildpackage, from a copy of the tracked
-# sources), holds it to lintian, installs it with apt, starts the game through its launcher's
-# command on a private X server, and purges it again, checking that nothing stays behind.
+# Builds the Debian package the way Debian does (dpkg-buildpackage, from a copy of the sources
+# without what .gitignore names as generated, so no git is needed), holds it to lintian,
+# installs it with apt, starts the game through its launcher's command on a private X server,
+# and purges it again, checking that nothing stays behind.
 # usage: check_debian_package.sh SOURCE_DIR       (needs root for apt, as CI has)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -11,7 +12,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir "$work/src"
-(cd "$source_dir" && git ls-files -z | xargs -0 tar -cf -) | tar -C "$work/src" -xf -
+sed -e '/^#/d' -e '/^$/d' -e 's|/$||' -e 's|^/||' -e 's|^|./|' "$source_dir/.gitignore" >"$work/generated"
+tar -C "$source_dir" --anchored --exclude=./.git --exclude-from="$work/generated" -cf - . | tar -C "$work/src" -xf -
 (cd "$work/src" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage"; }
 deb=$(ls "$work"/trabadillo_*_*.deb)
 echo "built $(basename "$deb")"
@@ -21,13 +23,18 @@ tags=$(lintian --pedantic --fail-on none "$deb" "$work"/trabadillo_*.changes 2>/
 [ -z "$tags" ] || fail "lintian: $tags"
 echo "lintian --pedantic: nothing to report"
 
+[ "$(id -u)" -eq 0 ] || { echo "not root: installing and purging skipped"; exit 0; }
+# One package check at a time on this machine installs and purges (another clone's suite may
+# be at it), and apt waits for a dpkg lock that someone else holds instead of failing.
+exec {machine_lock}>/run/lock/trabadillo-package-check
+flock -w 600 "$machine_lock" || fail "another package check held the machine for ten minutes"
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq)
 if dpkg-query -W -f='${Status}' trabadillo 2>/dev/null | grep -q "install ok installed"; then
     echo "trabadillo is installed on this machine already: installing and purging skipped"
     exit 0
 fi
-[ "$(id -u)" -eq 0 ] || { echo "not root: installing and purging skipped"; exit 0; }
-trap 'kill $(jobs -p) 2>/dev/null || true; apt-get purge -y -qq trabadillo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null || fail "apt install"
+trap 'kill $(jobs -p) 2>/dev/null || true; "${apt[@]}" purge trabadillo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+"${apt[@]}" install "$deb" >/dev/null || fail "apt install"
 files=$(dpkg -L trabadillo)
 
 # The launcher's command, as a desktop menu runs it: players' PATH has /usr/games, root's not.
@@ -40,7 +47,7 @@ opened=$(help_page_opened_by "$command" "$work")
 [ "$opened" = "file:///usr/lib/games/trabadillo/Instrucciones.htm" ] || fail "help page: got '$opened'"
 echo "installed with apt, started through its launcher: ok"
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq trabadillo >/dev/null || fail "apt purge"
+"${apt[@]}" purge trabadillo >/dev/null || fail "apt purge"
 ! dpkg-query -W trabadillo >/dev/null 2>&1 || fail "dpkg still knows trabadillo after the purge"
 for f in $files; do
     [ "$f" = /. ] && continue

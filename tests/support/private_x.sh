@@ -1,16 +1,32 @@
-# Sourced by the checks that run the real program: a private X server, waiting for a window,
-# and getting past the splash to the main window.
+# Sourced by every check and script that runs the real program: a private X server, waiting
+# for a window, and getting past the splash to the main window.
 
-# Starts Xvfb on the first free display from 160 and points DISPLAY at it; the caller's EXIT
-# trap ends it with the other jobs, or `kill $private_x` before.
+# Starts an X server of its own (Xvfb, WIDTHxHEIGHT as $1, 1024x768 unless told) and points
+# DISPLAY at it. Xvfb picks a free display itself and writes its number (-displayfd), so runs
+# side by side never share one; this returns once the server answers. `$private_x` is the
+# server's process: `kill $private_x` ends this server and no other (the caller's EXIT trap
+# ends it with the other jobs).
 start_private_x() {
-    local n
-    for n in $(seq 160 199); do [ -e /tmp/.X11-unix/X$n ] || break; done
-    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file number=
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     private_x=$!
-    export DISPLAY=:$n
+    for _ in $(seq 100); do
+        number=$(grep -x '[0-9][0-9]*' "$number_file" || true)
+        [ -n "$number" ] && break
+        kill -0 "$private_x" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$number_file"
+    [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=:$number
     unset QT_QPA_PLATFORM  # the tests run offscreen; the program must show on the X server
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
 }
 
 # Starts the window manager $1 on the private X server and waits until it has made a window
