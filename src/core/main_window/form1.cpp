@@ -3,7 +3,8 @@
 namespace trabadillo {
 
 Form1::Form1(Desktop desktop)
-    : m_desktop(desktop)
+    : m_modalWindows(desktop.messageBoxes, desktop.about)
+    , m_desktop{m_modalWindows, desktop.shell, m_modalWindows, desktop.program, desktop.savedGame}
 {
     HScroll1.setChangeHandler([this] { HScroll1_Change(); });
 }

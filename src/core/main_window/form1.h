@@ -7,6 +7,7 @@
 #include "core/board/game_state.h"
 #include "core/main_window/main_window_controls.h"
 #include "core/main_window/desktop.h"
+#include "core/main_window/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
 
 namespace trabadillo {
@@ -75,6 +76,10 @@ public:
 
     bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
 
+    // While a message box or the about window of the game is open, the main window takes no
+    // event: its handlers wait for the player's answer.
+    bool isModalWindowOpen() const { return m_modalWindows.isOpen(); }
+
     // How many times "Solución" has asked for the keyboard focus; the view hands it over
     // whenever the count has grown since it last looked.
     int command2FocusRequests() const { return m_command2FocusRequests; }
@@ -90,6 +95,7 @@ private:
     void putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top);
     void showSteps();
 
+    ModalWindows m_modalWindows;  // before m_desktop, which opens its windows through it
     Desktop m_desktop;
     int m_command2FocusRequests = 0;
     int m_boardRebuildFailures = 0;

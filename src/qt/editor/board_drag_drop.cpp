@@ -6,9 +6,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QPushButton>
 
 #include "qt/main_window/design_units.h"
+#include "qt/main_window/graphical_button.h"
 
 namespace trabadillo {
 
@@ -32,16 +32,16 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
-BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces,
-                             QWidget *fondoBot, std::function<void()> render, QObject *parent)
+BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<GraphicalButton *, kPieceCount> &pieces,
+                             GraphicalButton *fondoBot, Handle handle, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_pieces(pieces)
     , m_fondoBot(fondoBot)
-    , m_render(std::move(render))
+    , m_handle(std::move(handle))
     , m_runDrag([](QDrag &drag) { drag.exec(Qt::MoveAction); })
 {
-    for (QWidget *piece : m_pieces) {
+    for (GraphicalButton *piece : m_pieces) {
         piece->setAcceptDrops(true);
         piece->installEventFilter(this);
     }
@@ -73,10 +73,11 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
             break;
         auto *press = static_cast<QMouseEvent *>(event);
         const QPointF at = press->position();
-        m_form.Command1_MouseDown(index, buttonCode(press->button()), shiftCode(press->modifiers()),
-                                  pixelsToTwips(at.x()), pixelsToTwips(at.y()));
-        m_render();
-        m_pressedPiece = press->button() == Qt::LeftButton ? index : -1;
+        const bool handled = m_handle([&] {
+            m_form.Command1_MouseDown(index, buttonCode(press->button()), shiftCode(press->modifiers()),
+                                      pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        });
+        m_pressedPiece = handled && press->button() == Qt::LeftButton ? index : -1;
         m_pressPosition = at.toPoint();
         break;
     }
@@ -113,14 +114,15 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
         const double y = pixelsToTwips(drag->position().y());
         if (event->type() != QEvent::Drop) {
             if (index >= 0)
-                m_form.Command1_DragOver(index, x, y);
+                m_handle([&] { m_form.Command1_DragOver(index, x, y); });
             return true;
         }
-        if (index >= 0)
-            m_form.Command1_DragDrop(index, x, y);
-        else
-            m_form.FondoBot_DragDrop(x, y);
-        m_render();
+        m_handle([&] {
+            if (index >= 0)
+                m_form.Command1_DragDrop(index, x, y);
+            else
+                m_form.FondoBot_DragDrop(x, y);
+        });
         return true;
     }
     default:
@@ -133,26 +135,27 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
 // far enough for Qt to start one drops the piece where it is: on itself, at the grab point.
 void BoardDragDrop::dropOnItself(int index, QPointF releasedAt)
 {
-    beginDrag(index);
-    m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
-    m_render();
+    m_handle([&] {
+        beginDrag(index);
+        m_form.Command1_DragDrop(index, pixelsToTwips(releasedAt.x()), pixelsToTwips(releasedAt.y()));
+    });
 }
 
 // A drag begins on the piece itself, at the point where it was grabbed, and the button it is
 // stays up: it is not being clicked.
 void BoardDragDrop::beginDrag(int index)
 {
-    if (auto *button = qobject_cast<QPushButton *>(m_pieces[index]))
-        button->setDown(false);
+    m_pieces[index]->setDown(false);
     m_form.Command1_StartDrag(index);
     m_form.Command1_DragOver(index, pixelsToTwips(m_pressPosition.x()), pixelsToTwips(m_pressPosition.y()));
 }
 
 void BoardDragDrop::startDrag(int index)
 {
-    QWidget *piece = m_pieces[index];
+    GraphicalButton *piece = m_pieces[index];
     m_pressedPiece = -1;
-    beginDrag(index);
+    if (!m_handle([&] { beginDrag(index); }))
+        return;
 
     auto *data = new QMimeData;
     data->setData(kPieceMimeType, QByteArray::number(index));
@@ -165,7 +168,6 @@ void BoardDragDrop::startDrag(int index)
     m_dragData = nullptr;
     if (drag)
         drag->deleteLater();
-    m_render();
 }
 
 }  // namespace trabadillo

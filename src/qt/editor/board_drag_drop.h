@@ -12,9 +12,10 @@
 
 class QDrag;
 class QMimeData;
-class QWidget;
 
 namespace trabadillo {
+
+class GraphicalButton;
 
 inline constexpr char kPieceMimeType[] = "application/x-trabadillo-piece";
 
@@ -25,9 +26,12 @@ class BoardDragDrop : public QObject {
 public:
     // Runs a drag to its end: QDrag::exec on a desktop; tests deliver drops of their own.
     using DragRunner = std::function<void(QDrag &drag)>;
+    // Runs a handler of the game and draws what it left, or refuses it (false) while the window
+    // takes no events.
+    using Handle = std::function<bool(const std::function<void()> &handler)>;
 
-    BoardDragDrop(Form1 &form, const std::array<QWidget *, kPieceCount> &pieces, QWidget *fondoBot,
-                  std::function<void()> render, QObject *parent = nullptr);
+    BoardDragDrop(Form1 &form, const std::array<GraphicalButton *, kPieceCount> &pieces, GraphicalButton *fondoBot,
+                  Handle handle, QObject *parent = nullptr);
 
     void setDragRunner(DragRunner runner) { m_runDrag = std::move(runner); }
 
@@ -42,9 +46,9 @@ private:
     void dropOnItself(int index, QPointF releasedAt);
 
     Form1 &m_form;
-    std::array<QWidget *, kPieceCount> m_pieces;
-    QWidget *m_fondoBot;
-    std::function<void()> m_render;
+    std::array<GraphicalButton *, kPieceCount> m_pieces;
+    GraphicalButton *m_fondoBot;
+    Handle m_handle;
     DragRunner m_runDrag;
     int m_pressedPiece = -1;
     QPoint m_pressPosition;

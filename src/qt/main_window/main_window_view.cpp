@@ -28,6 +28,8 @@ namespace {
 
 QString text(const std::string &caption) { return QString::fromStdString(caption); }
 
+bool isUsable(const CommandButton &button) { return button.Enabled && button.Visible; }
+
 void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
 
 // A screen reader hears of every new name or description, so each is set only when it changes.
@@ -69,7 +71,8 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
         m_markers[i]->setPixmap(QPixmap(":/marker_cross.jpg"));
         m_markers[i]->setScaledContents(true);
         m_markers[i]->setPressable(true);
-        connect(m_markers[i], &ClickLabel::clicked, this, [this, i] { handle([&] { m_form.Image1_Click(i); }); });
+        connect(m_markers[i], &ClickLabel::clicked, this,
+                [this, i] { handle([&] { m_form.Image1_Click(i); }, m_form.Image1[i].Visible); });
     }
     m_fondoBot = new GraphicalButton(m_client);
     m_fondoBot->setFocusPolicy(Qt::StrongFocus);
@@ -78,7 +81,8 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setFont(pieceFont());
         m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
-        connect(m_pieces[i], &QPushButton::clicked, this, [this, i] { handle([&] { m_form.Command1_Click(i); }); });
+        connect(m_pieces[i], &QPushButton::clicked, this,
+                [this, i] { handle([&] { m_form.Command1_Click(i); }, isUsable(m_form.Command1[i])); });
     }
 
     m_label2 = new QLabel(m_client);
@@ -93,15 +97,15 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_label3->setPalette(counterColours);
 
     m_command2 = new PushButton(m_client);
-    connect(m_command2, &QPushButton::clicked, this, [this] { handle([this] { m_form.Command2_Click(); }); });
+    connect(m_command2, &QPushButton::clicked, this,
+            [this] { handle([this] { m_form.Command2_Click(); }, isUsable(m_form.Command2)); });
 
     m_hScroll1 = new SolutionScrollBar(m_client);
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }); });
+            [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }, m_form.HScroll1.Enabled); });
 
-    std::array<QWidget *, kPieceCount> pieces;
-    std::copy(m_pieces.begin(), m_pieces.end(), pieces.begin());
-    m_dragDrop = new BoardDragDrop(m_form, pieces, m_fondoBot, [this] { render(); }, this);
+    m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
+                                   [this](const std::function<void()> &handler) { return handle(handler); }, this);
 
     buildMenus();
     setTabOrder();
@@ -161,8 +165,9 @@ void MainWindowView::buildMenus()
             action = menu->menuAction();
         } else {
             action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
-            connect(action, &QAction::triggered, this,
-                    [this, click = entry.click] { handle([this, click] { click(m_form); }); });
+            connect(action, &QAction::triggered, this, [this, click = entry.click, item = entry.item] {
+                handle([this, click] { click(m_form); }, (m_form.*item).Enabled);
+            });
         }
         action->setObjectName(entry.name);
         m_menuActions.emplace_back(action, &(m_form.*entry.item));
@@ -179,10 +184,13 @@ void MainWindowView::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-template <typename Handler> void MainWindowView::handle(Handler handler)
+template <typename Handler> bool MainWindowView::handle(Handler handler, bool controlUsable)
 {
-    handler();
+    const bool runs = controlUsable && !m_form.isModalWindowOpen();
+    if (runs)
+        handler();
     render();
+    return runs;
 }
 
 void MainWindowView::render()
@@ -295,6 +303,10 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindowView::closeEvent(QCloseEvent *event)
 {
+    if (m_form.isModalWindowOpen()) {
+        event->ignore();  // the open box or about window is answered first
+        return;
+    }
     event->accept();
     m_form.Form_Unload();
 }

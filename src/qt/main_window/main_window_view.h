@@ -47,8 +47,11 @@ protected:
 private:
     void buildMenus();
     void setTabOrder();
-    // Runs one handler of the game and draws what it left.
-    template <typename Handler> void handle(Handler handler);
+    // Runs one handler of the game and draws what it left. Nothing runs while a modal window
+    // of the game is open, nor for a control the game holds disabled or hidden: Qt blocks the
+    // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The
+    // drawing puts back what such a refused event changed. True when the handler ran.
+    template <typename Handler> bool handle(Handler handler, bool controlUsable = true);
 
     Form1 &m_form;
     QWidget *m_client = nullptr;
