@@ -9,7 +9,9 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-prefix=$work/prefix
+# Under a folder whose name is not UTF-8 (Latin-1 "año"): the help page must still be found
+# beside the program, byte for byte.
+prefix=$work/a$'\xf1'o/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 app=$prefix/lib/trabadillo
@@ -36,7 +38,8 @@ echo "layout and launcher files: ok"
 source "$(dirname "$0")/../support/private_x.sh"
 start_private_x
 opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
-[ "$opened" = "file://$(readlink -f "$app")/Instrucciones.htm" ] || fail "help page: got '$opened'"
+[ "$opened" = "file://$(readlink -f "$work")/a%F1o/prefix/lib/trabadillo/Instrucciones.htm" ] \
+    || fail "help page: got '$opened'"
 echo "installed program starts and opens its help page: ok"
 
 # The main window, frame and title bar included, in the middle of the screen: with no window

@@ -3,6 +3,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include <csignal>
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QDrag>
 #include <QMenuBar>
@@ -17,6 +20,7 @@
 #include "qt/main_window/click_label.h"
 #include "qt/main_window/qt_message_boxes.h"
 #include "qt/main_window/qt_shell.h"
+#include "qt/saved_game/qt_saved_game_file.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
@@ -415,44 +419,71 @@ private slots:
     {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QUrl>("target");
         QTest::newRow("help page beside the program")
-            << "Open" << "Instrucciones.htm" << QUrl::fromLocalFile("/opt/game/Instrucciones.htm");
-        QTest::newRow("mail link") << "Open" << "mailto:tb@example.org" << QUrl("mailto:tb@example.org");
-        QTest::newRow("web link") << "Open" << "http://www.example.org" << QUrl("http://www.example.org");
-        QTest::newRow("other verbs open nothing") << "Print" << "Instrucciones.htm" << QUrl();
+            << "Open" << "Instrucciones.htm" << "/opt/game" << QUrl::fromLocalFile("/opt/game/Instrucciones.htm");
+        QTest::newRow("mail link") << "Open" << "mailto:tb@example.org" << "/opt/game" << QUrl("mailto:tb@example.org");
+        QTest::newRow("web link") << "Open" << "http://www.example.org" << "/opt/game" << QUrl("http://www.example.org");
+        QTest::newRow("other verbs open nothing") << "Print" << "Instrucciones.htm" << "/opt/game" << QUrl();
+        QTest::newRow("no program folder, no page") << "Open" << "Instrucciones.htm" << "" << QUrl();
     }
     void shellTargets()
     {
         QFETCH(QString, verb);
         QFETCH(QString, file);
+        QFETCH(QString, folder);
         QFETCH(QUrl, target);
-        const ShellRequest request{0, verb.toStdString(), file.toStdString(), "", "/opt/game", kShowNormal};
+        const ShellRequest request{0, verb.toStdString(), file.toStdString(), "", folder.toStdString(), kShowNormal};
         QCOMPARE(shellTarget(request), target);
     }
 
-    // The desktop's opener runs in the program's folder with the address as its one argument.
+    // The desktop's opener runs in the program's folder, whatever the folder's name is made
+    // of (here Latin-1, not UTF-8), with the address as its one argument and the file-size
+    // signal as a program expects it, not ignored as the game has it.
     void theShellOpensInTheProgramsFolder()
     {
-        QTemporaryDir bin, programFolder;
+        keepRunningWhenFilesGrowTooLarge();  // as the game does at start-up
+        QTemporaryDir bin, parent;
+        // Qt cannot name it to remove it with its parent: it goes first.
+        const struct Folder {
+            QByteArray name;
+            ~Folder() { ::rmdir(name.constData()); }
+        } programFolderHolder{QFile::encodeName(parent.path()) + "/a\xf1o"};
+        const QByteArray &programFolder = programFolderHolder.name;
+        QCOMPARE(::mkdir(programFolder.constData(), 0700), 0);
         const QString record = bin.filePath("opened");
         QFile opener(bin.filePath("xdg-open"));
         QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write(QString("#!/bin/sh\npwd > '%1.part'\necho \"$#:$1\" >> '%1.part'\nmv '%1.part' '%1'\n").arg(record).toUtf8());
+        opener.write(QString("#!/bin/sh\npwd -P > '%1.part'\necho \"$#:$1\" >> '%1.part'\n"
+                             "grep SigIgn /proc/self/status >> '%1.part'\nmv '%1.part' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
         opener.close();
         opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toUtf8() + ":" + path);
 
         const QString web = "http://example.org/a;$(touch%20x)&b";
-        QtShell().execute({0, "Open", web.toStdString(), "", programFolder.path().toStdString(), kShowNormal});
-        qputenv("PATH", path);
+        QtShell().execute({0, "Open", web.toStdString(), "", programFolder.toStdString(), kShowNormal});
         QTRY_VERIFY(QFile::exists(record));
         QFile seen(record);
         QVERIFY(seen.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(seen.readAll()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.value(0), QFileInfo(programFolder.path()).canonicalFilePath());
-        QCOMPARE(lines.value(1), "1:" + QUrl(web).toString(QUrl::FullyEncoded));
+        const QList<QByteArray> lines = seen.readAll().split('\n');
+        QCOMPARE(lines.value(0), QFile::encodeName(QFileInfo(parent.path()).canonicalFilePath()) + "/a\xf1o");
+        QCOMPARE(lines.value(1), "1:" + QUrl(web).toEncoded());
+        const qulonglong ignored = lines.value(2).mid(lines.value(2).indexOf('\t') + 1).toULongLong(nullptr, 16);
+        QCOMPARE(ignored & (1ull << (SIGXFSZ - 1)), 0ull);
+
+        // The help page: the folder's bytes exactly, never a page of that name elsewhere.
+        seen.close();
+        QFile::remove(record);
+        QtShell().execute({0, "Open", "Instrucciones.htm", "", programFolder.toStdString(), kShowNormal});
+        QTRY_VERIFY(QFile::exists(record));
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QCOMPARE(seen.readAll().split('\n').value(1),
+                 "1:file://" + QUrl::toPercentEncoding(QFileInfo(parent.path()).canonicalFilePath(), "/") + "/a%F1o/Instrucciones.htm");
+        qputenv("PATH", path);
     }
 };
 

@@ -1,6 +1,9 @@
 // The saved-game file on a real disk: replaced whole or not at all.
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -82,7 +85,7 @@ private slots:
         QVERIFY(file.replace(kStartLayoutFile));
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
         QCOMPARE(file.read(4097), std::optional(kStartLayoutFile));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Trabadillo.ini"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Trabadillo.ini"});
     }
 
     void readsNoMoreThanAsked()
@@ -107,24 +110,27 @@ private slots:
             QVERIFY(!file.replace(kStartLayoutFile));
         }
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kSolvedFile));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Trabadillo.ini"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Trabadillo.ini"});
     }
 
-    // Whatever stands in the file's place that is not a regular file stays exactly as it was,
-    // and so does what a link points to.
-    void savesNeverWriteThroughLinksOrIntoSpecialFiles_data()
+    // A link in the file's place is replaced by the saved game, as a file is, and what it
+    // points to stays as it was (nothing is made where a dangling one points); a FIFO, socket
+    // or device is refused and stays exactly as it was.
+    void savesReplaceLinksAndRefuseSpecialFiles_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("a link to a file in another folder") << "link";
-        QTest::newRow("a link to a device") << "device link";
-        QTest::newRow("a dangling link") << "dangling link";
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a socket") << "socket";
-        QTest::newRow("a device") << "device";
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a link to a file in another folder") << "link" << true;
+        QTest::newRow("a link to a device") << "device link" << true;
+        QTest::newRow("a dangling link") << "dangling link" << true;
+        QTest::newRow("a FIFO") << "fifo" << false;
+        QTest::newRow("a socket") << "socket" << false;
+        QTest::newRow("a device") << "device" << false;
     }
-    void savesNeverWriteThroughLinksOrIntoSpecialFiles()
+    void savesReplaceLinksAndRefuseSpecialFiles()
     {
         QFETCH(QString, what);
+        QFETCH(bool, saved);
         QTemporaryDir dir, elsewhere;
         const QString path = dir.filePath("Trabadillo.ini");
         const QString target = elsewhere.filePath("precious");
@@ -151,12 +157,54 @@ private slots:
         const mode_t before = typeAt(path);
         const mode_t targetBefore = typeAt(target);
 
-        QVERIFY(!QtSavedGameFile(path).replace(kStartLayoutFile));
-        QCOMPARE(typeAt(path), before);
+        QCOMPARE(QtSavedGameFile(path).replace(kStartLayoutFile), saved);
+        QCOMPARE(typeAt(path), saved ? S_IFREG : before);
+        if (saved)
+            QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"Trabadillo.ini"});
         QCOMPARE(typeAt(target), targetBefore);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+                 targetBefore ? 1 : 0);
         if (what == "link")
             QCOMPARE(contentsOf(target), QByteArray::fromStdString(kSolvedFile));
+    }
+
+    // Another process swaps the name between a file and a link to a file elsewhere as fast
+    // as it can while the game saves: the file elsewhere is never written.
+    void aLinkSwappedInDuringSavesIsNeverFollowed()
+    {
+        QTemporaryDir dir, elsewhere;
+        const QByteArray path = QFile::encodeName(dir.filePath("Trabadillo.ini"));
+        const QByteArray link = QFile::encodeName(dir.filePath("link"));
+        const QByteArray file = QFile::encodeName(dir.filePath("file"));
+        const QString target = elsewhere.filePath("precious");
+        QFile precious(target);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write(QByteArray::fromStdString(kSolvedFile));
+        precious.close();
+
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            for (unsigned i = 0; !stop; ++i) {
+                if (i % 2) {
+                    ::symlink(QFile::encodeName(target).constData(), link.constData());
+                    ::rename(link.constData(), path.constData());
+                } else {
+                    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                    ::close(fd);
+                    ::rename(file.constData(), path.constData());
+                }
+            }
+        });
+        QtSavedGameFile saves(dir.filePath("Trabadillo.ini"));
+        int done = 0;
+        for (int i = 0; i < 200; ++i)
+            done += saves.replace(kStartLayoutFile);
+        stop = true;
+        swapper.join();
+        QCOMPARE(contentsOf(target), QByteArray::fromStdString(kSolvedFile));
+        QCOMPARE(typeAt(target), mode_t(S_IFREG));
+        QCOMPARE(done, 200);  // each took the name, whatever stood there
     }
 
     // A FIFO would wait for a writer, or for the rest of what a writer sends: the read is

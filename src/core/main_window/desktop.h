@@ -50,7 +50,8 @@ public:
 class Program {
 public:
     virtual ~Program() = default;
-    virtual std::string directory() const = 0;  // the directory holding the program file
+    // The directory holding the program file, its name byte for byte; empty when unknown.
+    virtual std::string directory() const = 0;
     virtual std::uintptr_t mainWindowHandle() const = 0;
     virtual void end() = 0;  // ends the program at once, nothing asked or saved
 };

@@ -1,11 +1,41 @@
 #include "qt/main_window/qt_shell.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDesktopServices>
-#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace trabadillo {
+
+namespace {
+
+// A folder held open for as long as this lives, named for Qt by its descriptor: Qt takes
+// folder names as text, and one whose name is not UTF-8 would not survive the conversion.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::string &path)
+        : m_fd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~OpenFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The name under which a process started from this one enters the folder.
+    QString name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
 
 QUrl shellTarget(const ShellRequest &request)
 {
@@ -16,8 +46,16 @@ QUrl shellTarget(const ShellRequest &request)
         if (file.startsWith(QLatin1String(scheme)))
             return QUrl(file, QUrl::StrictMode);
     }
-    // Anything else is a file name, looked up in the given directory and never a command.
-    return QUrl::fromLocalFile(QDir(QString::fromStdString(request.directory)).absoluteFilePath(file));
+    // Anything else is a file name, looked up in the given directory and never a command. The
+    // directory's bytes go into the address exactly, whatever its name's encoding; with no
+    // directory nothing is opened (never a page of that name in the current folder).
+    if (request.directory.empty() || request.directory.front() != '/' || request.file.empty())
+        return {};
+    std::string path = request.directory;
+    if (path.back() != '/')
+        path += '/';
+    path += request.file;
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 void QtShell::execute(const ShellRequest &request)
@@ -30,8 +68,9 @@ void QtShell::execute(const ShellRequest &request)
     // never an option, since it always begins with its scheme. Where there is no such opener,
     // Qt's own way, which cannot choose a directory. Either way a failure is silent.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()
-        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, QString::fromStdString(request.directory)))
+    const OpenFolder folder(request.directory);
+    if (!opener.isEmpty() && folder.isOpen()
+        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, folder.name()))
         return;
     QDesktopServices::openUrl(target);
 }

@@ -6,23 +6,65 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace trabadillo {
 
 namespace {
 
-// What stands at `path` itself, a link not followed: a regular file, nothing at all, or
-// something else (a link, a directory, a FIFO, a device, a socket).
-enum class PathHolds { Nothing, RegularFile, SomethingElse };
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
 
-PathHolds whatPathHolds(const QByteArray &path)
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    // False when closing reported an error: a write that failed late.
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const std::string &text)
 {
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0)
-        return errno == ENOENT ? PathHolds::Nothing : PathHolds::SomethingElse;
-    return S_ISREG(status.st_mode) ? PathHolds::RegularFile : PathHolds::SomethingElse;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += std::size_t(n);
+    }
+    return true;
+}
+
+// A new file of the game's own in `folder`, never one that stood there before nor through a
+// link: its name, and the open descriptor.
+std::pair<std::string, int> createTemporaryFile(int folder, const std::string &name)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+        const int fd = ::openat(folder, temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0)
+            return {temporary, fd};
+        if (errno != EEXIST)
+            break;
+    }
+    return {{}, -1};
 }
 
 }  // namespace
@@ -30,8 +72,14 @@ PathHolds whatPathHolds(const QByteArray &path)
 void keepRunningWhenFilesGrowTooLarge()
 {
     // Under a file-size limit a write past it raises SIGXFSZ, which ends the process and the
-    // game with it; ignored, the write fails with EFBIG and the save reports its failure.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // game with it; caught, the write fails with EFBIG and the save reports its failure. Caught
+    // rather than ignored: a program the game starts (the opener, the browser it starts) gets
+    // the signal's default back when it starts, where an ignored signal would stay ignored.
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 QtSavedGameFile::QtSavedGameFile(QString path)
@@ -41,19 +89,34 @@ QtSavedGameFile::QtSavedGameFile(QString path)
 
 bool QtSavedGameFile::replace(const std::string &text)
 {
-    // QSaveFile writes through a link to wherever it points, and swaps a device or FIFO for a
-    // plain file: only a missing file or a regular one is ever replaced.
-    if (whatPathHolds(QFile::encodeName(m_path)) == PathHolds::SomethingElse)
+    // The new game goes into a file the game creates itself, beside the old one, and takes its
+    // name in one rename: nothing at the name is ever opened, so a link there (or one swapped
+    // in meanwhile) is replaced like a file and what it points to stays untouched. A folder,
+    // FIFO, socket or device in its place is left alone.
+    const QFileInfo where(m_path);
+    const std::string name = QFile::encodeName(where.fileName()).toStdString();
+    const Descriptor folder(::open(QFile::encodeName(where.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || name.empty())
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    struct stat old {};
+    const bool hadOld = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (hadOld ? !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode) : errno != ENOENT)
         return false;
-    // On a full disk Qt can report a short write as success and commit a truncated file:
-    // every byte is counted and the flush checked before the rename may happen.
-    const qint64 size = qint64(text.size());
-    if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError)
-        return false;  // never committed: the temporary file goes with `file`
-    return file.commit();
+
+    auto [temporary, fd] = createTemporaryFile(folder.get(), name);
+    Descriptor file(fd);
+    if (!file.isOpen())
+        return false;
+    // An old game keeps the permissions it had; a new one gets the ordinary ones.
+    bool written = (!hadOld || !S_ISREG(old.st_mode) || ::fchmod(file.get(), old.st_mode & 07777) == 0)
+        && writeAll(file.get(), text) && ::fsync(file.get()) == 0;
+    written = file.close() && written;
+    if (!written || ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        return false;
+    }
+    ::fsync(folder.get());  // the rename itself on disk; the game is saved either way
+    return true;
 }
 
 std::optional<std::string> QtSavedGameFile::read(std::size_t maxBytes)
