@@ -1,8 +1,10 @@
 #include "qt/main_window/centred_on_screen.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QScreen>
@@ -23,11 +25,32 @@ constexpr auto kFrameAnswerPatience = 250ms;
 // Window managers frame a window as they map it; a move after this is the player's.
 constexpr auto kFrameWatchSpan = 2s;
 
-// Moves `window` so that its client area with `frame` around it is centred on `area`.
+// The frame to count with: what the window manager reports, or none where its numbers cannot
+// be a frame (a side over a quarter of the screen, or more than the screen holds with the
+// window inside). Bounded so, the sums below cannot overflow.
+QMargins plausibleFrame(QMargins frame, QSize client, const QRect &screen)
+{
+    const int sideWidth = screen.width() / 4;
+    const int sideHeight = screen.height() / 4;
+    const bool sides = frame.left() >= 0 && frame.left() <= sideWidth && frame.right() >= 0
+        && frame.right() <= sideWidth && frame.top() >= 0 && frame.top() <= sideHeight && frame.bottom() >= 0
+        && frame.bottom() <= sideHeight;
+    const bool fits = sides && client.width() + frame.left() + frame.right() <= screen.width()
+        && client.height() + frame.top() + frame.bottom() <= screen.height();
+    return fits ? frame : QMargins();
+}
+
+// Moves `window` so that its client area with `frame` around it is centred on `area`, and the
+// whole of it lies on the screen's free area (the title bar first, where it cannot all fit).
 void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
 {
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry();
+    frame = plausibleFrame(frame, window.size(), free);
     QRect framed(QPoint(), window.size().grownBy(frame));
     framed.moveCenter(area.center());
+    framed.moveLeft(std::max(free.left(), std::min(framed.left(), free.right() + 1 - framed.width())));
+    framed.moveTop(std::max(free.top(), std::min(framed.top(), free.bottom() + 1 - framed.height())));
     // The client area's place, not move()'s frame position: Qt learns of a frame only after
     // the window manager has drawn it.
     window.setGeometry(framed.marginsRemoved(frame));

@@ -82,8 +82,10 @@ std::optional<QMargins> frameExtentsBeforeShowing(QWidget &window,
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             const auto *edge = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
             const qreal ratio = window.devicePixelRatioF();
+            // Any number may stand there: beyond X's own coordinates it is no frame, and the
+            // centring refuses it (and, bounded, it converts to an int).
             const auto logical = [ratio](uint32_t pixels) {
-                return int(std::nearbyint(pixels / ratio));
+                return int(std::nearbyint(std::min(pixels, uint32_t(32767)) / ratio));
             };
             // The property lists left, right, top, bottom.
             return QMargins(logical(edge[0]), logical(edge[2]), logical(edge[1]), logical(edge[3]));
