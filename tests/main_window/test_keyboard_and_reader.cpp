@@ -3,7 +3,11 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -131,8 +135,9 @@ private slots:
         QVERIFY(!game.view.marker(0)->isVisible());
     }
 
-    // Coming back from another application leaves the focus where the player left it; coming
-    // back from a window of the game gives it to "Solución".
+    // Coming back from another application or from a message box of the game leaves the
+    // focus where the player left it; coming back from another window of the game (the about
+    // window) gives it to "Solución".
     void activationAfterOurWindowsOnly()
     {
         ActiveGame game;
@@ -142,11 +147,105 @@ private slots:
         QCoreApplication::sendEvent(&game.view, &activate);
         QCOMPARE(game.focus(), game.view.piece(0));
 
-        QWidget other;  // another window of the game, a message box say
+        QMessageBox box;  // "Quieres salir?", answered "No"
+        box.show();
+        emit qApp->focusWindowChanged(box.windowHandle());
+        QCoreApplication::sendEvent(&game.view, &activate);
+        QCOMPARE(game.focus(), game.view.piece(0));
+        box.hide();
+
+        QDialog other;  // another window of the game, the about window say
         other.show();
         emit qApp->focusWindowChanged(other.windowHandle());
         QCoreApplication::sendEvent(&game.view, &activate);
         QCOMPARE(game.focus(), game.view.solutionButton());
+    }
+
+    // The arrows choose a destination only on their way to the board: in the menu bar and in
+    // an open menu they move between the entries, as Qt's menus have them.
+    void theMenusKeepTheirArrows()
+    {
+        ActiveGame game;
+        QVERIFY(game.tabTo(game.view.piece(5)));
+        game.press(Qt::Key_Space);
+        QVERIFY(game.tabTo(game.view.piece(6)));
+        game.press(Qt::Key_Space);
+        QVERIFY(game.view.marker(0)->isVisible());
+
+        game.view.menuBar()->setFocus(Qt::MenuBarFocusReason);  // as Alt leaves it
+        QTest::keyClick(game.view.menuBar(), Qt::Key_Left);
+        QTest::keyClick(game.view.menuBar(), Qt::Key_Down);
+        QMenu *menu = game.view.findChild<QMenu *>();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_Left);
+        QTest::keyClick(menu, Qt::Key_Up);
+        menu->hide();
+        QCOMPARE(game.form.Steps, 1);
+        QVERIFY(game.view.marker(0)->isVisible());
+        QCOMPARE(game.form.Command1[6].Left, 3320);
+        QCOMPARE(game.form.Command1[6].Top, 1720);
+    }
+
+    // In edit mode Ctrl and an arrow place the focused piece a cell that way, as a drop there
+    // would: onto another piece too, never past the edge, and then in front.
+    void editModeFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("right, onto piece 4") << 3 << int(Qt::Key_Right) << QPoint(920, 920);
+        QTest::newRow("left, to an empty cell") << 5 << int(Qt::Key_Left) << QPoint(2520, 920);
+        QTest::newRow("up, onto piece 3") << 7 << int(Qt::Key_Up) << QPoint(120, 1720);
+        QTest::newRow("left, past the edge") << 0 << int(Qt::Key_Left) << QPoint(120, 120);
+        QTest::newRow("down, past the edge") << 9 << int(Qt::Key_Down) << QPoint(3320, 2520);
+    }
+    void editModeFromTheKeyboard()
+    {
+        QFETCH(int, piece);
+        QFETCH(int, key);
+        QFETCH(QPoint, to);
+        ActiveGame game;
+        game.command("MnuPrepara")->trigger();
+        QVERIFY(game.tabTo(game.view.piece(piece)));
+        const QString before = description(game.view.piece(piece));
+        QTest::keyClick(game.focus(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(QPoint(game.form.Command1[piece].Left, game.form.Command1[piece].Top), to);
+        QCOMPARE(game.focus(), game.view.piece(piece));
+        if (to == QPoint(game.form.InitLeft[piece], game.form.InitTop[piece])) {
+            QCOMPARE(description(game.view.piece(piece)), before);
+            return;
+        }
+        QVERIFY(description(game.view.piece(piece)) != before);  // the reader hears the new cells
+        QCOMPARE(game.form.ZOrder.backToFront().back(), piece);
+        QCOMPARE(game.form.ZOrder.backToFront().front(), kFondoBot);
+    }
+
+    // The context-menu key and Shift+F10 send the focused piece behind the others, as the
+    // right button does; the arrows alone move the focus; leaving edit mode refuses overlaps.
+    void editModeKeysForStackingAndFocus()
+    {
+        ActiveGame game;
+        game.command("MnuPrepara")->trigger();
+        QVERIFY(game.tabTo(game.view.piece(3)));
+        QTest::keyClick(game.focus(), Qt::Key_Right, Qt::ControlModifier);  // onto piece 4
+        QWidget *client = game.view.clientArea();
+        const QPoint shared = game.view.piece(4)->geometry().center();
+        QCOMPARE(client->childAt(shared), game.view.piece(3));
+        QTest::keyClick(game.focus(), Qt::Key_Menu);
+        QCOMPARE(client->childAt(shared), game.view.piece(4));
+        QCOMPARE(game.form.ZOrder.backToFront()[1], 3);
+        QTest::keyClick(game.view.piece(4), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(client->childAt(shared), game.view.piece(3));
+
+        const auto placed = game.positions();
+        game.press(Qt::Key_Right);
+        QVERIFY(game.focus() != game.view.piece(3));
+        QCOMPARE(game.positions(), placed);
+
+        game.command("MnuPrepara")->trigger();
+        QCOMPARE(game.messageBoxes.shown.back().text, "No puede haber fichas superpuestas.");
+        QVERIFY(!game.form.isPlayMode());
     }
 
     void theWindowKeepsItsSize()

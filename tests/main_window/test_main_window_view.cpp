@@ -368,6 +368,42 @@ private slots:
         QCOMPARE(client->childAt(shared), game.view.piece(9));
     }
 
+    // A second press soon after a click, which Qt delivers as a double click, grabs the piece
+    // as any press does: it drags, and its release clicks nothing.
+    void aQuickSecondGrabDrags()
+    {
+        ShownGame game;
+        game.command("MnuPrepara")->trigger();  // "Editar"
+        GraphicalButton *piece = game.view.piece(9);
+        const QPointF at(10, 10);
+        auto send = [piece](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, point, piece->mapToGlobal(point), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(piece, &event);
+        };
+        auto doubleClick = [&](std::function<void()> between) {
+            send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+            between();
+            send(QEvent::MouseButtonRelease, at + QPointF(12, 0), Qt::NoButton);
+        };
+        bool dragged = false;
+        game.view.dragDrop()->setDragRunner([&](QDrag &drag) {
+            dragged = true;
+            QVERIFY(dropOn(game.view.fondoBot(), QPoint(170, 60), drag.mimeData()));
+        });
+        doubleClick([&] { send(QEvent::MouseMove, at + QPointF(12, 0), Qt::LeftButton); });
+        QVERIFY(dragged);
+        QCOMPARE(game.form.Command1[9].Left, 2520);
+        QCOMPARE(game.form.Command1[9].Top, 920);
+
+        game.form.HScroll1.Enabled = true;  // a click on a piece would end the viewer
+        doubleClick([] {});
+        QVERIFY(game.form.HScroll1.Enabled);
+        QVERIFY(!piece->isDown());
+    }
+
     void exitQuestionGoesThroughTheSeam()
     {
         ShownGame game;

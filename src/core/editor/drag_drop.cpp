@@ -5,8 +5,6 @@ namespace trabadillo {
 
 namespace {
 
-constexpr int kRightButton = 2;
-
 // 100, not the 70 at which the background stands: a drop on the background lands as if the
 // pointer were 30 twips further right and down.
 constexpr int kBackgroundDropShift = 100;

@@ -12,11 +12,20 @@
 
 namespace trabadillo {
 
-// The desktop's codes of the arrow keys.
+// The desktop's codes of the keys the game looks at, of the mouse buttons, and of the
+// modifier keys held (added together).
 inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyApps = 93;  // the context-menu key
+inline constexpr int kKeyF10 = 121;
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
 
 class Form1 : public GameState, public MainWindowControls {
 public:
@@ -37,6 +46,10 @@ public:
 
     // Play.
     void Command1_Click(int Index);
+    // A key that reaches a piece with the focus after the window's own handler; in edit mode
+    // Ctrl and an arrow place it one cell that way, the context-menu key or Shift+F10 send it
+    // behind the others, as the right button does.
+    void Command1_KeyDown(int Index, int &KeyCode, int Shift);
     void Image1_Click(int Index);
 
     // The solution viewer.

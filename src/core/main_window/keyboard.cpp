@@ -1,5 +1,6 @@
 // The keys the window sees before any control does: while two destinations are offered, the
-// arrow keys choose between them.
+// arrow keys choose between them. Then the keys of a focused piece in edit mode, which do what
+// the mouse does there.
 #include "core/main_window/form1.h"
 
 #include "core/board/directions.h"
@@ -31,6 +32,25 @@ void Form1::Form_KeyDown(int &KeyCode, int /*Shift*/)
     const int marker = markerInDirection(direction);
     if (marker >= 0)
         Image1_Click(marker);
+}
+
+void Form1::Command1_KeyDown(int Index, int &KeyCode, int Shift)
+{
+    if (isPlayMode())
+        return;
+    const int direction = directionOfKey(KeyCode);
+    if (direction >= 0 && Shift == kCtrlMask) {
+        KeyCode = 0;
+        // A drop one cell away: grabbed at its corner, let go a cell further that way, so the
+        // edge of the play area and the stacking are as a drop has them.
+        const CellOffset step = kDirections[direction].step;
+        Command1_StartDrag(Index);
+        Command1_DragOver(Index, 0, 0);
+        Command1_DragDrop(Index, step.dc * kCellSize, step.dr * kCellSize);
+    } else if (KeyCode == kKeyApps || (KeyCode == kKeyF10 && Shift == kShiftMask)) {
+        KeyCode = 0;
+        Command1_MouseDown(Index, kRightButton, 0, 0, 0);
+    }
 }
 
 int Form1::markerInDirection(int direction) const

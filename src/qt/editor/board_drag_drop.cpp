@@ -8,29 +8,10 @@
 #include <QPointer>
 
 #include "qt/main_window/design_units.h"
+#include "qt/main_window/event_codes.h"
 #include "qt/main_window/graphical_button.h"
 
 namespace trabadillo {
-
-namespace {
-
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-}  // namespace
 
 BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<GraphicalButton *, kPieceCount> &pieces,
                              GraphicalButton *fondoBot, Handle handle, QObject *parent)
@@ -68,7 +49,8 @@ bool BoardDragDrop::eventFilter(QObject *watched, QEvent *event)
 {
     const int index = pieceIndex(watched);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {  // a quick second press grabs the piece as the first did
         if (index < 0)
             break;
         auto *press = static_cast<QMouseEvent *>(event);

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -20,6 +21,7 @@
 #include "qt/main_window/push_button.h"
 #include "qt/main_window/click_label.h"
 #include "qt/main_window/design_units.h"
+#include "qt/main_window/event_codes.h"
 #include "qt/solution/solution_scroll_bar.h"
 
 namespace trabadillo {
@@ -29,6 +31,14 @@ namespace {
 QString text(const std::string &caption) { return QString::fromStdString(caption); }
 
 bool isUsable(const CommandButton &button) { return button.Enabled && button.Visible; }
+
+bool isMessageBox(const QWindow *window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [window](QWidget *widget) {
+        return widget->windowHandle() == window && qobject_cast<QMessageBox *>(widget);
+    });
+}
 
 void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
 
@@ -115,10 +125,12 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     // Keys reach the window's own handler before the control with the focus.
     qApp->installEventFilter(this);
-    // Which window of this program, if any, was active before this one.
+    // Which window was active before this one: another of the game's own (the splash or the
+    // about window), or a message box of the game, which gives the focus back where it was,
+    // or none of ours.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (window != windowHandle())
-            m_lastOtherWindowWasOurs = window != nullptr;
+            m_lastOtherWindowWasOurs = window != nullptr && !isMessageBox(window);
     });
     render();
 }
@@ -274,7 +286,7 @@ void MainWindowView::render()
 
 bool MainWindowView::event(QEvent *event)
 {
-    // Activation after the splash, the about window or a message box; coming back from
+    // Activation after the splash or the about window; coming back from a message box or from
     // another application leaves the focus where the player left it.
     if (event->type() == QEvent::WindowActivate && m_lastOtherWindowWasOurs) {
         m_lastOtherWindowWasOurs = false;
@@ -285,20 +297,23 @@ bool MainWindowView::event(QEvent *event)
 
 bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
-        || static_cast<QWidget *>(watched)->window() != this || !isActiveWindow())
+    // Only keys on their way to the board's own controls: the menu bar and its menus keep
+    // theirs (arrows to move between entries, Alt with a key to open one).
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isActiveWindow()
+        || !m_client->isAncestorOf(static_cast<QWidget *>(watched)) || QApplication::activePopupWidget())
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    int keyCode = 0;
-    switch (key->key()) {
-    case Qt::Key_Left: keyCode = kKeyLeft; break;
-    case Qt::Key_Right: keyCode = kKeyRight; break;
-    case Qt::Key_Up: keyCode = kKeyUp; break;
-    case Qt::Key_Down: keyCode = kKeyDown; break;
-    default: return QMainWindow::eventFilter(watched, event);
+    int code = keyCode(key->key());
+    if (code == 0 || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return QMainWindow::eventFilter(watched, event);
+    const int shift = shiftCode(key->modifiers());
+    handle([&] { m_form.Form_KeyDown(code, shift); });
+    const auto piece = std::find(m_pieces.begin(), m_pieces.end(), watched);
+    if (code != 0 && piece != m_pieces.end()) {
+        const int index = int(piece - m_pieces.begin());
+        handle([&] { m_form.Command1_KeyDown(index, code, shift); }, isUsable(m_form.Command1[index]));
     }
-    handle([&] { m_form.Form_KeyDown(keyCode, 0); });
-    return keyCode == 0;  // taken by the game: the control never sees it
+    return code == 0;  // taken by the game: the control never sees it
 }
 
 void MainWindowView::closeEvent(QCloseEvent *event)
