@@ -248,6 +248,44 @@ private slots:
         QVERIFY(!game.form.isPlayMode());
     }
 
+    // "Editando" chosen by keys with the focus on "Tablero" hides it: the focus goes on to the
+    // next control in the tab order that can take it, not to the menu bar.
+    void theFocusLeavesAHiddenControl()
+    {
+        ActiveGame game;
+        game.command("MnuPrepara")->trigger();
+        QVERIFY(game.tabTo(game.view.fondoBot()));
+        QTest::keyClick(game.focus(), Qt::Key_Alt);
+        QCOMPARE(game.focus(), game.view.menuBar());
+        QTest::keyClick(game.focus(), Qt::Key_Right);  // "Editando"
+        QTest::keyClick(game.focus(), Qt::Key_Return);
+        QVERIFY(game.form.isPlayMode());
+        QTRY_COMPARE(game.focus(), game.view.piece(6));  // the first of the tab order
+    }
+
+    // The scrollbar and the black board show that they have the focus, the board in a light
+    // colour: what is drawn with the focus differs from what is drawn without it.
+    void theFocusIsVisible()
+    {
+        ActiveGame game;
+        game.press(Qt::Key_Space);  // "Solución": the focus goes to the bar
+        QCOMPARE(game.focus(), game.view.scrollBar());
+        const QImage barWithFocus = game.view.scrollBar()->grab().toImage();
+        QVERIFY(game.tabTo(game.view.piece(6)));
+        QVERIFY(game.view.scrollBar()->grab().toImage() != barWithFocus);
+
+        game.command("MnuPrepara")->trigger();
+        const QImage board = game.view.fondoBot()->grab().toImage();
+        QVERIFY(game.tabTo(game.view.fondoBot()));
+        const QImage boardWithFocus = game.view.fondoBot()->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                if (board.pixel(x, y) != boardWithFocus.pixel(x, y))
+                    light += QColor(boardWithFocus.pixel(x, y)).lightness() > 200 ? 1 : -1000;
+        QVERIFY2(light > 100, qPrintable(QString::number(light)));
+    }
+
     void theWindowKeepsItsSize()
     {
         ActiveGame game;

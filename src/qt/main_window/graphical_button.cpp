@@ -47,8 +47,8 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.drawText(textArea, Qt::AlignCenter, text());
 
-    if (hasFocus()) {  // the classic dotted rectangle, inside the bevel
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    if (hasFocus()) {  // the classic dotted rectangle, inside the bevel, light on a dark face
+        painter.setPen(QPen(m_faceColor.lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
         painter.drawRect(r.adjusted(4, 4, -5, -5));
     }
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "core/board/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
@@ -131,6 +132,10 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (window != windowHandle())
             m_lastOtherWindowWasOurs = window != nullptr && !isMessageBox(window);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_client->isAncestorOf(now))
+            m_lastBoardFocus = now;
     });
     render();
 }
@@ -281,6 +286,22 @@ void MainWindowView::render()
     if (form.command2FocusRequests() != m_handledFocusRequests) {
         m_handledFocusRequests = form.command2FocusRequests();
         m_command2->setFocus(Qt::OtherFocusReason);
+    }
+    if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
+        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
+}
+
+void MainWindowView::keepTheFocusUsable()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const bool stranded = !focus || (focus == menuBar() && !menuBar()->activeAction());
+    if (!isActiveWindow() || QApplication::activePopupWidget() || !stranded || !m_lastBoardFocus)
+        return;
+    for (QWidget *next = m_lastBoardFocus->nextInFocusChain(); next != m_lastBoardFocus; next = next->nextInFocusChain()) {
+        if (m_client->isAncestorOf(next) && !next->isHidden() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

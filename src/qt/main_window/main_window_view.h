@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "core/main_window/form1.h"
 
@@ -47,6 +48,11 @@ protected:
 private:
     void buildMenus();
     void setTabOrder();
+    // The menu bar, which holds the focus while the player chooses a command by keys, hands
+    // it back to the board control it came from, even one that the command hid or disabled:
+    // the focus then goes on to the next control in the tab order, as it would from a
+    // focused control that is hidden.
+    void keepTheFocusUsable();
     // Runs one handler of the game and draws what it left. Nothing runs while a modal window
     // of the game is open, nor for a control the game holds disabled or hidden: Qt blocks the
     // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The
@@ -64,7 +70,8 @@ private:
     QPushButton *m_command2 = nullptr;
     QScrollBar *m_hScroll1 = nullptr;
     BoardDragDrop *m_dragDrop = nullptr;
-    int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
+    int m_handledFocusRequests = 0;
+    QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus  // the core's count of focus requests when last drawn
     // The splash comes first: the window's first activation follows one of ours.
     bool m_lastOtherWindowWasOurs = true;
 

@@ -1,6 +1,8 @@
 #include "qt/solution/solution_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "core/main_window/scroll_bar.h"
@@ -56,6 +58,19 @@ void SolutionScrollBar::wheelEvent(QWheelEvent *event)
         m_wheelAngle += 120;
         triggerAction(SliderSingleStepAdd);
     }
+}
+
+void SolutionScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(thumb.adjusted(2, 2, -3, -3));
 }
 
 }  // namespace trabadillo

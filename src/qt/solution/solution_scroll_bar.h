@@ -14,6 +14,9 @@ public:
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // With the focus, the classic dotted rectangle on the thumb: Qt's styles draw no focus on
+    // a scrollbar.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_wheelAngle = 0;
