@@ -202,9 +202,14 @@ private slots:
 
         window.piece(0)->setFocus();
         Qt::WindowFlags aboutFlags;
-        whenAboutOpens([&](AboutWindowView *about) { aboutFlags = about->windowFlags(); });
+        QString aboutTitle;
+        whenAboutOpens([&](AboutWindowView *about) {
+            aboutFlags = about->windowFlags();
+            aboutTitle = about->windowTitle();
+        });
         window.findChild<QAction *>("MnuInfo")->trigger();  // "Acerca de..."
         QCOMPARE(aboutFlags & Qt::WindowType_Mask, Qt::Tool);  // over the game: its tool window
+        QCOMPARE(aboutTitle, "Trabadillo");  // for a window manager that frames it
         QTRY_VERIFY(window.solutionButton()->hasFocus());
     }
 };

@@ -8,8 +8,10 @@
 
 #include <QLabel>
 #include <QDrag>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -94,7 +96,7 @@ void answerNextBox(QMessageBox **seen, QStringList *buttons, const QString &pres
         if (!box)
             return;
         for (QAbstractButton *button : box->buttons()) {
-            *buttons << button->text();
+            *buttons << button->text() + (button->icon().isNull() ? "" : " (with an icon)");
             if (button->text() == press)
                 button->click();
         }
@@ -160,6 +162,22 @@ private slots:
         game.view.render();
         QVERIFY(game.view.piece(0)->hasFocus());
         QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
+    }
+
+    // The counter's box is white, and the menus open in the menu bar's font.
+    void drawnAsDesigned()
+    {
+        ShownGame game;
+        const QImage counter = game.view.counter()->grab().toImage();
+        QCOMPARE(QColor(counter.pixel(3, counter.height() / 2)), QColor(Qt::white));
+        int menus = 0;
+        for (QAction *entry : game.view.menuBar()->actions()) {
+            if (QMenu *menu = entry->menu()) {
+                ++menus;
+                QCOMPARE(menu->font(), game.view.menuBar()->font());
+            }
+        }
+        QCOMPARE(menus, 2);  // "Juego" and "Ayuda"
     }
 
     void menusHaveTheirCaptions()
@@ -413,8 +431,21 @@ private slots:
         QCOMPARE(game.program.ended, 0);
     }
 
+    // Plain buttons with Spanish texts, also where the desktop's theme would put icons on them.
     void realBoxesSpeakSpanish()
     {
+        struct IconsOnButtons : QProxyStyle {
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returned) const override
+            {
+                return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                    ? 1
+                    : QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString styleBefore = QApplication::style()->name();
+        QApplication::setStyle(new IconsOnButtons);
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
         QtMessageBoxes boxes;
         int beforeModal = 0;
         boxes.setBeforeModal([&] { ++beforeModal; });

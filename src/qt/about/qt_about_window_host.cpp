@@ -25,8 +25,8 @@ void QtAboutWindowHost::showAboutModal(const std::string &mainWindowCaption)
         // The splash stands alone: a window of its own in the task bar, so that a player who
         // covers it can find the game again.
         view.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        view.setWindowTitle(QString::fromStdString(kApplicationTitle));
     }
+    view.setWindowTitle(QString::fromStdString(kApplicationTitle));  // for a window manager that frames it
     const QRect area = overMainWindow ? m_mainWindow->frameGeometry()
                                       : QGuiApplication::primaryScreen()->availableGeometry();
     centreBeforeShowing(view, area);

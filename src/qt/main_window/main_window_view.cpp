@@ -102,6 +102,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_label3->setAlignment(Qt::AlignCenter);
     m_label3->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_label3->setAutoFillBackground(true);
+    m_label3->setBackgroundRole(QPalette::Window);  // its own white, not the client area's grey
     QPalette counterColours = m_label3->palette();
     counterColours.setColor(QPalette::Window, Qt::white);
     counterColours.setColor(QPalette::WindowText, Qt::black);
@@ -178,6 +179,7 @@ void MainWindowView::buildMenus()
         QAction *action = nullptr;
         if (!entry.click) {
             QMenu *menu = menuBar()->addMenu(QString());
+            menu->setFont(menuBar()->font());  // a popup is a window of its own: it inherits no font
             menus.emplace_back(entry.item, menu);
             action = menu->menuAction();
         } else {

@@ -3,8 +3,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-
 namespace trabadillo {
+
+namespace {
+
+// Plain buttons with their Spanish texts: some desktops' themes put icons on them.
+void label(QMessageBox &box, QMessageBox::StandardButton which, const QString &text)
+{
+    QAbstractButton *button = box.button(which);
+    button->setText(text);
+    button->setIcon(QIcon());
+}
+
+}  // namespace
 
 bool QtMessageBoxes::askYesNo(const std::string &question)
 {
@@ -12,8 +23,8 @@ bool QtMessageBoxes::askYesNo(const std::string &question)
         m_beforeModal();
     QMessageBox box(QMessageBox::Question, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, m_owner);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    label(box, QMessageBox::Yes, QStringLiteral("Sí"));
+    label(box, QMessageBox::No, QStringLiteral("No"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -25,7 +36,7 @@ void QtMessageBoxes::inform(const std::string &notice)
         m_beforeModal();
     QMessageBox box(QMessageBox::Information, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(notice), QMessageBox::Ok, m_owner);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    label(box, QMessageBox::Ok, QStringLiteral("Aceptar"));
     box.exec();
 }
 
