@@ -1,6 +1,7 @@
-// What a screen reader says of the pieces and the markers.
+// What a screen reader says of the pieces, the markers and the free cells.
 #include <QtTest>
 
+#include "core/board/geometry.h"
 #include "core/board/spoken_texts.h"
 
 using namespace trabadillo;
@@ -29,6 +30,40 @@ private slots:
         QCOMPARE(QString::fromStdString(spokenPieceName(piece)), QString("Ficha %1").arg(piece));
         QCOMPARE(QString::fromStdString(spokenPieceDescription(piece, left, top)), description);
         QCOMPARE(spokenMarkerName(2520, 920), "Destino: columna 4, fila 2");
+    }
+
+    // Where a piece can slide, and the free cells, from a position alone: the start, and
+    // after 5 has slid left (6 can then go up or left, 2 down).
+    void movesAndFreeCells_data()
+    {
+        QTest::addColumn<bool>("fiveSlidLeft");
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("free");
+        const QString start = "Casillas libres: columna 4, fila 2; columna 4, fila 3";
+        const QString after = "Casillas libres: columna 4, fila 3; columna 5, fila 2";
+        QTest::newRow("start, wide") << false << 0 << "no puede moverse" << start;
+        QTest::newRow("start, tall") << false << 4 << "puede ir a la derecha" << start;
+        QTest::newRow("start, small") << false << 6 << "puede ir a la izquierda" << start;
+        QTest::newRow("two ways") << true << 6 << "puede ir arriba o a la izquierda" << after;
+        QTest::newRow("down") << true << 2 << "puede ir abajo" << after;
+        QTest::newRow("down or back right") << true << 5 << "puede ir abajo o a la derecha" << after;
+    }
+    void movesAndFreeCells()
+    {
+        QFETCH(bool, fiveSlidLeft);
+        QFETCH(int, piece);
+        QFETCH(QString, moves);
+        QFETCH(QString, free);
+        Position position;
+        for (int i = 0; i < kPieceCount; ++i)
+            position.pieces[i] = {kPieceCatalogue[i].startColumn, kPieceCatalogue[i].startRow};
+        if (fiveSlidLeft)
+            position.pieces[5].column -= 1;
+        const Cell at = position.pieces[piece];
+        const std::string cells = spokenPieceDescription(piece, cellLeft(at.column), cellTop(at.row));
+        QCOMPARE(spokenPieceDescription(piece, cellLeft(at.column), cellTop(at.row), position), cells + "; " + moves.toStdString());
+        QCOMPARE(spokenFreeCells(position), free.toStdString());
     }
 };
 

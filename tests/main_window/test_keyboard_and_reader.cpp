@@ -17,6 +17,7 @@
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
+#include "support/layouts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -299,20 +300,40 @@ private slots:
     {
         ActiveGame game;
         QCOMPARE(name(game.view.piece(3)), "Ficha 3");
-        QCOMPARE(description(game.view.piece(3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3");
+        QCOMPARE(description(game.view.piece(3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3; no puede moverse");
+        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 3, filas 2 y 3; puede ir a la derecha");
+        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
         QCOMPARE(name(game.view.counter()), "Pasos: 0");
         QCOMPARE(name(game.view.scrollBar()), "Solución, paso 0 de 172");
         QCOMPARE(name(game.view.solutionButton()), "Solución");
         QCOMPARE(name(game.view.fondoBot()), "Tablero");
 
         QTest::keyClick(game.view.piece(4), Qt::Key_Space);  // 4 slides right
-        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 4, filas 2 y 3");
+        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 4, filas 2 y 3; puede ir a la izquierda");
+        QCOMPARE(description(game.view.piece(5)), "pequeña, 1 por 1; columna 5, fila 2; no puede moverse");
+        QCOMPARE(description(&game.view), "Casillas libres: columna 3, fila 2; columna 3, fila 3");
         QCOMPARE(name(game.view.counter()), "Pasos: 1");
+
+        // Restarting, loading and the solution's steps change them too.
+        game.messageBoxes.answers = {true};
+        game.command("MnuRestart")->trigger();
+        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
+        QTest::keyClick(game.view.piece(5), Qt::Key_Space);  // 5 slides left: 6 can go up or left
+        QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir arriba o a la izquierda");
+        game.messageBoxes.answers = {true};
+        game.savedGame.contents = kStartLayoutFile;
+        game.command("MnuLoad")->trigger();
+        QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
+        game.view.solutionButton()->click();
+        QTest::keyClick(game.view.scrollBar(), Qt::Key_Right);  // the first step: 6 to the left
+        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 5, fila 3");
+        QTest::keyClick(game.view.scrollBar(), Qt::Key_Left);
+        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
 
         game.command("MnuPrepara")->trigger();  // edit mode: the digits go, the names stay
         QCOMPARE(game.view.piece(4)->text(), "");
         QCOMPARE(name(game.view.piece(4)), "Ficha 4");
-        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 4, filas 2 y 3");
+        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 3, filas 2 y 3");  // no moves in edit mode
         QVERIFY(!reader(game.view.fondoBot())->state().invisible);
         game.command("MnuPrepara")->trigger();
 

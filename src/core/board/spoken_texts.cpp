@@ -1,5 +1,8 @@
 #include "core/board/spoken_texts.h"
 
+#include <algorithm>
+
+#include "core/board/directions.h"
 #include "core/board/game_state.h"
 #include "core/board/geometry.h"
 
@@ -27,6 +30,19 @@ std::string lines(const char *word, int first, int count)
     return text + "s " + std::to_string(first) + " y " + std::to_string(first + 1);
 }
 
+// Where a piece can go, said in this order.
+struct DirectionWords {
+    int direction;
+    const char *words;
+};
+constexpr DirectionWords kDirectionWords[] = {
+    {kUp, "arriba"}, {kDown, "abajo"}, {kLeft, "a la izquierda"}, {kRight, "a la derecha"}};
+
+std::string cellText(const Cell &cell)
+{
+    return "columna " + std::to_string(cell.column) + ", fila " + std::to_string(cell.row);
+}
+
 }  // namespace
 
 std::string spokenPieceName(int piece) { return "Ficha " + std::to_string(piece); }
@@ -40,10 +56,31 @@ std::string spokenPieceDescription(int piece, int left, int top)
         + lines("columna", cellIndexOf(Int16(left)), width) + ", " + lines("fila", cellIndexOf(Int16(top)), height);
 }
 
+std::string spokenPieceDescription(int piece, int left, int top, const Position &position)
+{
+    const std::vector<int> free = freeDirections(position, piece);
+    std::string moves;
+    for (const DirectionWords &way : kDirectionWords) {
+        if (std::find(free.begin(), free.end(), way.direction) != free.end())
+            moves += (moves.empty() ? "puede ir " : " o ") + std::string(way.words);
+    }
+    return spokenPieceDescription(piece, left, top) + "; " + (moves.empty() ? "no puede moverse" : moves);
+}
+
+std::string spokenFreeCells(const Position &position)
+{
+    std::string text = "Casillas libres";
+    const char *separator = ": ";
+    for (const Cell &cell : freeCells(position)) {
+        text += separator + cellText(cell);
+        separator = "; ";
+    }
+    return text;
+}
+
 std::string spokenMarkerName(int left, int top)
 {
-    return "Destino: columna " + std::to_string(cellIndexOf(Int16(left))) + ", fila "
-        + std::to_string(cellIndexOf(Int16(top)));
+    return "Destino: " + cellText({cellIndexOf(Int16(left)), cellIndexOf(Int16(top))});
 }
 
 std::string spokenCounterName(const std::string &caption, const std::string &count)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/board/piece_catalogue.h"
+#include "core/board/position.h"
 
 namespace trabadillo {
 
@@ -14,6 +15,13 @@ std::string spokenPieceName(int piece);  // "Ficha 3"
 // "grande, 2 por 2; columnas 1 y 2, filas 2 y 3" for a piece whose top-left corner stands at
 // (left, top) in twips.
 std::string spokenPieceDescription(int piece, int left, int top);
+// The same in play, with where the piece can slide now: "...; puede ir arriba o a la
+// izquierda", "...; no puede moverse".
+std::string spokenPieceDescription(int piece, int left, int top, const Position &position);
+
+// The board's empty cells, for the window's description: "Casillas libres: columna 4, fila 2;
+// columna 4, fila 3".
+std::string spokenFreeCells(const Position &position);
 
 std::string spokenMarkerName(int left, int top);  // "Destino: columna 4, fila 2"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/board/game_state.h"
+#include "core/board/position.h"
 #include "core/main_window/main_window_controls.h"
 #include "core/main_window/desktop.h"
 #include "core/main_window/modal_windows.h"
@@ -83,6 +84,8 @@ public:
 
     // The pieces' positions and the counter, as saving writes them.
     SavedPosition savedPosition() const;
+    // The cells the pieces stand on.
+    Position position() const;
 
     // How many rebuilds of the grid met a piece beyond it; the game never lets one get there.
     int boardRebuildFailures() const { return m_boardRebuildFailures; }

@@ -240,10 +240,16 @@ void MainWindowView::render()
         usable.push_back({button, state.Enabled, state.Visible});
     };
     drawButton(m_fondoBot, form.FondoBot);
+    // In play the reader also hears where each piece can slide, and always which cells are
+    // free.
+    const Position position = form.position();
     for (int i = 0; i < kPieceCount; ++i) {
-        drawButton(m_pieces[i], form.Command1[i]);
-        speakDescription(m_pieces[i], text(spokenPieceDescription(i, form.Command1[i].Left, form.Command1[i].Top)));
+        const CommandButton &piece = form.Command1[i];
+        drawButton(m_pieces[i], piece);
+        speakDescription(m_pieces[i], text(form.isPlayMode() ? spokenPieceDescription(i, piece.Left, piece.Top, position)
+                                                             : spokenPieceDescription(i, piece.Left, piece.Top)));
     }
+    speakDescription(this, text(spokenFreeCells(position)));
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
 

@@ -1,0 +1,57 @@
+#include "core/board/position.h"
+
+#include "core/board/directions.h"
+#include "core/board/geometry.h"
+
+namespace trabadillo {
+
+namespace {
+
+using Coverage = std::array<std::array<bool, kRows + 1>, kColumns + 1>;  // [column][row], from 1
+
+bool onBoard(int column, int row) { return column >= 1 && column <= kColumns && row >= 1 && row <= kRows; }
+
+Coverage coverageOf(const Position &position)
+{
+    Coverage covered{};
+    for (int piece = 0; piece < kPieceCount; ++piece) {
+        const Cell at = position.pieces[piece];
+        for (const CellOffset &cell : coveredCells(kindOf(piece)))
+            if (onBoard(at.column + cell.dc, at.row + cell.dr))
+                covered[at.column + cell.dc][at.row + cell.dr] = true;
+    }
+    return covered;
+}
+
+}  // namespace
+
+std::vector<int> freeDirections(const Position &position, int piece)
+{
+    const Coverage covered = coverageOf(position);
+    const Cell at = position.pieces[piece];
+    std::vector<int> directions;
+    for (int direction = 0; direction < int(kDirections.size()); ++direction) {
+        bool free = true;
+        for (const CellOffset &cell : probeCells(kindOf(piece), direction)) {
+            const int column = at.column + cell.dc;
+            const int row = at.row + cell.dr;
+            free = free && onBoard(column, row) && !covered[column][row];
+        }
+        if (free)
+            directions.push_back(direction);
+    }
+    return directions;
+}
+
+std::vector<Cell> freeCells(const Position &position)
+{
+    const Coverage covered = coverageOf(position);
+    std::vector<Cell> cells;
+    for (int column = 1; column <= kColumns; ++column)
+        for (int row = 1; row <= kRows; ++row)
+            if (!covered[column][row])
+                cells.push_back({column, row});
+    return cells;
+}
+
+}  // namespace trabadillo

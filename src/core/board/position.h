@@ -1,0 +1,31 @@
+// A position of the game as a plain value: the cell of each piece's top-left corner. The
+// rules of sliding as pure functions of it, free of the window's state, for the screen
+// reader's texts and for anything that reasons about positions.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/board/piece_catalogue.h"
+
+namespace trabadillo {
+
+struct Cell {
+    int column = 0;  // 1 to 5, left to right
+    int row = 0;     // 1 to 4, top to bottom
+    bool operator==(const Cell &) const = default;
+};
+
+struct Position {
+    std::array<Cell, kPieceCount> pieces{};
+    bool operator==(const Position &) const = default;
+};
+
+// The directions (their codes, in code order) in which `piece` can slide one cell: every cell
+// it would newly cover lies on the board and is covered by no piece.
+std::vector<int> freeDirections(const Position &position, int piece);
+
+// The cells of the board that no piece covers, column by column.
+std::vector<Cell> freeCells(const Position &position);
+
+}  // namespace trabadillo
