@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -87,6 +88,26 @@ private slots:
         QCOMPARE(about.shell.requests[1].file, "http://example.org");
         QCOMPARE(about.shell.requests[1].directory, "/opt/trabadillo");
         QCOMPARE(about.shell.requests[1].ownerWindow, about.view.winId());
+    }
+
+    // A screen reader finds the addresses as links that its press opens, and the pictures
+    // by their names.
+    void theReaderFindsLinksAndPictures()
+    {
+        ShownAbout about;
+        for (AboutLabel FormVorlenda::*link : {&FormVorlenda::lblMail, &FormVorlenda::lblURL}) {
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(about.view.label(about.form.*link));
+            QCOMPARE(reader->role(), QAccessible::Link);
+            QCOMPARE(reader->text(QAccessible::Name).toStdString(), (about.form.*link).Caption);
+            QVERIFY(reader->actionInterface());
+            reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(about.shell.requests.size(), 2u);
+        QCOMPARE(about.shell.requests[0].file, "mailto:tb@example.org");
+        QCOMPARE(about.shell.requests[1].file, "http://example.org");
+        QVERIFY(about.view.isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.view.icon())->text(QAccessible::Name), "Icono de Trabadillo");
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.view.logo())->text(QAccessible::Name), "Tablero de Trabadillo");
     }
 
     // The captions' boxes reach into the addresses; the first letter still belongs to the link.

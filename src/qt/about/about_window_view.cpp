@@ -53,16 +53,21 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     m_imgLogo = new ClickLabel(this);
     m_imgLogo->setPixmap(QPixmap(":/about_logo.jpg"));
     m_imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_imgLogo->setAccessibleName(QStringLiteral("Tablero de Trabadillo"));
     connect(m_imgLogo, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgLogo_Click(); }); });
     addLabel(form.lblCreadoPor, [this] { m_form.lblCreadoPor_Click(); });
     m_imgIcono = new ClickLabel(this);
     m_imgIcono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_imgIcono->setAccessibleName(QStringLiteral("Icono de Trabadillo"));
     connect(m_imgIcono, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgIcono_Click(); }); });
     addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
     addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
     const QCursor hand(QPixmap(":/hand.cur"), 0, 0);  // Qt does not read a cursor's hot spot
-    addLabel(form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); })->setCursor(hand);
-    addLabel(form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })->setCursor(hand);
+    for (ClickLabel *link : {addLabel(form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); }),
+                             addLabel(form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })}) {
+        link->setCursor(hand);
+        link->setReadAs(ClickLabel::ReadAs::Link);  // a screen reader's press opens it, as a click does
+    }
     addLabel(form.lblTitulo, [this] { m_form.lblTitulo_Click(); });
     ClickLabel *terms = addLabel(form.lblTexto, [this] { m_form.lblTexto_Click(); });
     // The paragraph's box reaches past the window's right edge; wrapping short of it keeps

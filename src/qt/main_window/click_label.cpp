@@ -9,7 +9,12 @@ namespace {
 
 class PressableLabel : public QAccessibleWidget {
 public:
-    explicit PressableLabel(ClickLabel *label) : QAccessibleWidget(label, QAccessible::Button) {}
+    PressableLabel(ClickLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? static_cast<ClickLabel *>(widget())->text() : own;
+    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {
@@ -21,7 +26,9 @@ public:
 QAccessibleInterface *pressableLabels(const QString &, QObject *object)
 {
     auto *label = qobject_cast<ClickLabel *>(object);
-    return label && label->isPressable() ? new PressableLabel(label) : nullptr;
+    if (!label || label->readAs() == ClickLabel::ReadAs::Text)
+        return nullptr;
+    return new PressableLabel(label, label->readAs() == ClickLabel::ReadAs::Link ? QAccessible::Link : QAccessible::Button);
 }
 
 }  // namespace

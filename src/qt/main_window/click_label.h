@@ -12,10 +12,11 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
-    // Shown to screen readers as a button whose press action is a click, before they first
-    // look at it; otherwise it is a plain text or picture.
-    void setPressable(bool pressable) { m_pressable = pressable; }
-    bool isPressable() const { return m_pressable; }
+    // What a screen reader takes it for, told before the reader first looks at it: a plain
+    // text or picture, or a button or a link whose press action is a click.
+    enum class ReadAs { Text, Button, Link };
+    void setReadAs(ReadAs role) { m_readAs = role; }
+    ReadAs readAs() const { return m_readAs; }
     void press() { emit clicked(); }
 
 signals:
@@ -29,7 +30,7 @@ protected:
 
 private:
     bool m_pressed = false;
-    bool m_pressable = false;
+    ReadAs m_readAs = ReadAs::Text;
 };
 
 }  // namespace trabadillo

@@ -81,7 +81,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
         m_markers[i] = new ClickLabel(m_client);
         m_markers[i]->setPixmap(QPixmap(":/marker_cross.jpg"));
         m_markers[i]->setScaledContents(true);
-        m_markers[i]->setPressable(true);
+        m_markers[i]->setReadAs(ClickLabel::ReadAs::Button);
         connect(m_markers[i], &ClickLabel::clicked, this,
                 [this, i] { handle([&] { m_form.Image1_Click(i); }, m_form.Image1[i].Visible); });
     }
