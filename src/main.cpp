@@ -18,6 +18,9 @@ int main(int argc, char *argv[])
     trabadillo::keepRunningWhenFilesGrowTooLarge();
     QApplication app(argc, argv);
     app.setApplicationName("Trabadillo");
+    // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the
+    // window's class, which the launcher names too.
+    app.setDesktopFileName("org.example.trabadillo");
     app.setQuitOnLastWindowClosed(false);  // the game ends only through its own handlers
 
     // Qt's own texts in Spanish, whatever the desktop's language.

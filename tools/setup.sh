@@ -23,7 +23,7 @@ if [ "${1:-}" = "--tests" ]; then
         xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
         openbox twm               # window managers that frame the window before and after it shows
         # building the Debian package the way Debian does, and its checks
-        build-essential debhelper lintian
+        build-essential debhelper lintian autopkgtest
         # the benchmarks
         libbenchmark-dev bc
     )

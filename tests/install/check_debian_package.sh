@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package the way Debian does (dpkg-buildpackage, from a copy of the sources
-# without what .gitignore names as generated, so no git is needed), holds it to lintian,
-# installs it with apt, starts the game through its launcher's command on a private X server,
-# and purges it again, checking that nothing stays behind.
+# Builds the Debian source and binary packages the way Debian does (dpkg-buildpackage, from an
+# upstream tarball and a copy of the sources without what .gitignore names as generated, so no
+# git is needed), holds them to lintian, installs the game with apt, starts it through its
+# launcher's command on a private X server, purges it again, checking that nothing stays
+# behind, and runs its autopkgtest.
 # usage: check_debian_package.sh SOURCE_DIR       (needs root for apt, as CI has)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -11,17 +12,27 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-mkdir "$work/src"
+# The upstream tarball is the tree without debian/; the source package is made from it and the
+# tree, and the binary package from the source, as Debian builds it.
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+upstream=${version%-*}
+tree=$work/trabadillo-$upstream
+mkdir "$tree"
 sed -e '/^#/d' -e '/^$/d' -e 's|/$||' -e 's|^/||' -e 's|^|./|' "$source_dir/.gitignore" >"$work/generated"
-tar -C "$source_dir" --anchored --exclude=./.git --exclude-from="$work/generated" -cf - . | tar -C "$work/src" -xf -
-(cd "$work/src" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage"; }
+tar -C "$source_dir" --anchored --exclude=./.git --exclude-from="$work/generated" -cf - . | tar -C "$tree" -xf -
+tar -C "$work" --exclude="trabadillo-$upstream/debian" -czf "$work/trabadillo_$upstream.orig.tar.gz" "trabadillo-$upstream"
+(cd "$tree" && dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage"; }
 deb=$(ls "$work"/trabadillo_*_*.deb)
-echo "built $(basename "$deb")"
+[ -f "$work/trabadillo_$version.dsc" ] || fail "no source package"
+grep -q "tests passed" "$work/build.log" || fail "the package build ran no tests"
+echo "built $(basename "$deb") and trabadillo_$version.dsc, the tests run in the build"
 
-# Everything but lintian's experimental tags, pedantic ones included.
-tags=$(lintian --pedantic --fail-on none "$deb" "$work"/trabadillo_*.changes 2>/dev/null | grep -v '^X: ' || true)
+# Everything lintian knows, pedantic and experimental tags included, on the source and the
+# binary package: no error and no warning.
+lintian -EvIL +pedantic --fail-on none "$work"/trabadillo_*.changes >"$work/lintian.log" 2>&1 || true
+tags=$(grep -E "^[EW]: " "$work/lintian.log" || true)
 [ -z "$tags" ] || fail "lintian: $tags"
-echo "lintian --pedantic: nothing to report"
+echo "lintian -EvIL +pedantic: no error, no warning"
 
 [ "$(id -u)" -eq 0 ] || { echo "not root: installing and purging skipped"; exit 0; }
 # One package check at a time on this machine installs and purges (another clone's suite may
@@ -55,3 +66,8 @@ for f in $files; do
 done
 for d in /usr/lib/games/trabadillo /usr/share/doc/trabadillo; do [ ! -e "$d" ] || fail "$d is left after the purge"; done
 echo "purged, nothing left: ok"
+
+# Debian's own test of the installed package, on this machine.
+autopkgtest "$deb" "$tree" -- null >"$work/autopkgtest.log" 2>&1 || { tail -n 30 "$work/autopkgtest.log" >&2; fail "autopkgtest"; }
+"${apt[@]}" purge trabadillo >/dev/null || fail "apt purge after autopkgtest"
+echo "autopkgtest: passed"

@@ -53,6 +53,12 @@ for manager in none openbox twm; do
     game=$!
     main=$(past_the_splash) || fail "$manager: no main window"
     sleep 0.5  # time for any late correction of its place
+    if [ $manager = none ]; then
+        # A task bar finds the launcher by the window's class.
+        class=$(xprop -id "$main" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
+        wanted=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/org.example.trabadillo.desktop")
+        [ -n "$class" ] && [ "$class" = "$wanted" ] || fail "the window's class '$class' is not the launcher's '$wanted'"
+    fi
     read -r x y width height < <(outer_frame "$main")
     client_height=$(xwininfo -id "$main" | awk '/  Height:/ {print $2}')
     if [ $manager = none ]; then
