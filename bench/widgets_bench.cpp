@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 

@@ -6,11 +6,11 @@
 
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
-#include "qt/main_window/centred_on_screen.h"
+#include "qt/desktop/centred_on_screen.h"
 #include "qt/main_window/main_window_view.h"
-#include "qt/main_window/qt_message_boxes.h"
-#include "qt/main_window/qt_program.h"
-#include "qt/main_window/qt_shell.h"
+#include "qt/desktop/qt_message_boxes.h"
+#include "qt/desktop/qt_program.h"
+#include "qt/desktop/qt_shell.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])

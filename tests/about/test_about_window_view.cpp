@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "qt/about/about_window_view.h"
-#include "qt/main_window/click_label.h"
+#include "qt/widgets/click_label.h"
 #include "qt/about/qt_about_window_host.h"
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
-#include "qt/main_window/qt_program.h"
+#include "qt/desktop/qt_program.h"
 #include "support/fake_desktop.h"
 
 using namespace trabadillo;

@@ -9,7 +9,7 @@
 
 #include <xcb/xcb.h>
 
-#include "qt/main_window/centred_on_screen.h"
+#include "qt/desktop/centred_on_screen.h"
 
 using namespace trabadillo;
 

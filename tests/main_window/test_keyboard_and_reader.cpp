@@ -12,8 +12,8 @@
 #include <QScrollBar>
 
 #include "core/board/directions.h"
-#include "qt/main_window/click_label.h"
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/click_label.h"
+#include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

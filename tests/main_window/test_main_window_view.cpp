@@ -17,11 +17,11 @@
 #include <QStyleOptionSlider>
 
 #include "qt/editor/board_drag_drop.h"
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
-#include "qt/main_window/click_label.h"
-#include "qt/main_window/qt_message_boxes.h"
-#include "qt/main_window/qt_shell.h"
+#include "qt/widgets/click_label.h"
+#include "qt/desktop/qt_message_boxes.h"
+#include "qt/desktop/qt_shell.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

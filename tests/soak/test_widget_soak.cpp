@@ -11,10 +11,10 @@
 #include <QScrollBar>
 
 #include "qt/editor/board_drag_drop.h"
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
-#include "qt/main_window/click_label.h"
-#include "qt/main_window/design_units.h"
+#include "qt/widgets/click_label.h"
+#include "qt/widgets/design_units.h"
 #include "soak/random_player.h"
 
 using namespace trabadillo;

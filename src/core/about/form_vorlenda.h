@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main_window/controls.h"
-#include "core/main_window/desktop.h"
+#include "core/controls/controls.h"
+#include "core/desktop/desktop.h"
 
 namespace trabadillo {
 

@@ -7,8 +7,8 @@
 #include "core/board/game_state.h"
 #include "core/board/position.h"
 #include "core/main_window/main_window_controls.h"
-#include "core/main_window/desktop.h"
-#include "core/main_window/modal_windows.h"
+#include "core/desktop/desktop.h"
+#include "core/desktop/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
 
 namespace trabadillo {

@@ -6,9 +6,9 @@
 
 #include "core/board/geometry.h"
 #include "core/board/piece_catalogue.h"
-#include "core/main_window/controls.h"
-#include "core/main_window/scroll_bar.h"
-#include "core/main_window/stacking_order.h"
+#include "core/controls/controls.h"
+#include "core/controls/scroll_bar.h"
+#include "core/controls/stacking_order.h"
 
 namespace trabadillo {
 

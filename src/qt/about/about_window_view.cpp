@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "qt/main_window/click_label.h"
-#include "qt/main_window/fonts.h"
-#include "qt/main_window/graphical_button.h"
-#include "qt/main_window/design_units.h"
+#include "qt/widgets/click_label.h"
+#include "qt/widgets/fonts.h"
+#include "qt/widgets/graphical_button.h"
+#include "qt/widgets/design_units.h"
 
 namespace trabadillo {
 

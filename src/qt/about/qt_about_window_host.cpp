@@ -5,7 +5,7 @@
 
 #include "qt/about/about_window_view.h"
 #include "core/about/form_vorlenda.h"
-#include "qt/main_window/centred_on_screen.h"
+#include "qt/desktop/centred_on_screen.h"
 
 namespace trabadillo {
 

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "qt/main_window/design_units.h"
-#include "qt/main_window/event_codes.h"
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/design_units.h"
+#include "qt/widgets/event_codes.h"
+#include "qt/widgets/graphical_button.h"
 
 namespace trabadillo {
 

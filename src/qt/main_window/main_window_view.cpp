@@ -16,13 +16,13 @@
 
 #include "core/board/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
-#include "qt/main_window/board_background.h"
-#include "qt/main_window/fonts.h"
-#include "qt/main_window/graphical_button.h"
-#include "qt/main_window/push_button.h"
-#include "qt/main_window/click_label.h"
-#include "qt/main_window/design_units.h"
-#include "qt/main_window/event_codes.h"
+#include "qt/widgets/board_background.h"
+#include "qt/widgets/fonts.h"
+#include "qt/widgets/graphical_button.h"
+#include "qt/widgets/push_button.h"
+#include "qt/widgets/click_label.h"
+#include "qt/widgets/design_units.h"
+#include "qt/widgets/event_codes.h"
 #include "qt/solution/solution_scroll_bar.h"
 
 namespace trabadillo {

@@ -5,7 +5,7 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-#include "core/main_window/scroll_bar.h"
+#include "core/controls/scroll_bar.h"
 
 namespace trabadillo {
 

@@ -1,4 +1,4 @@
-#include "qt/main_window/graphical_button.h"
+#include "qt/widgets/graphical_button.h"
 
 #include <QPainter>
 

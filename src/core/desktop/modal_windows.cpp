@@ -1,4 +1,4 @@
-#include "core/main_window/modal_windows.h"
+#include "core/desktop/modal_windows.h"
 
 namespace trabadillo {
 

@@ -1,4 +1,4 @@
-#include "core/main_window/scroll_bar.h"
+#include "core/controls/scroll_bar.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "qt/main_window/push_button.h"
+#include "qt/widgets/push_button.h"
 
 #include <QKeyEvent>
 

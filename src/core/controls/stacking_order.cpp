@@ -1,4 +1,4 @@
-#include "core/main_window/stacking_order.h"
+#include "core/controls/stacking_order.h"
 
 #include <algorithm>
 

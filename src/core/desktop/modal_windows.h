@@ -2,7 +2,7 @@
 // window takes no event then, whatever its source.
 #pragma once
 
-#include "core/main_window/desktop.h"
+#include "core/desktop/desktop.h"
 
 namespace trabadillo {
 

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "core/main_window/controls.h"
+#include "core/controls/controls.h"
 
 namespace trabadillo {
 

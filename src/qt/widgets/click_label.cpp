@@ -1,4 +1,4 @@
-#include "qt/main_window/click_label.h"
+#include "qt/widgets/click_label.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

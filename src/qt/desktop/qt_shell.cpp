@@ -1,4 +1,4 @@
-#include "qt/main_window/qt_shell.h"
+#include "qt/desktop/qt_shell.h"
 
 #include <fcntl.h>
 #include <unistd.h>

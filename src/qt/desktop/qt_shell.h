@@ -4,7 +4,7 @@
 
 #include <QUrl>
 
-#include "core/main_window/desktop.h"
+#include "core/desktop/desktop.h"
 
 namespace trabadillo {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QColor>
-#include "qt/main_window/push_button.h"
+#include "qt/widgets/push_button.h"
 
 namespace trabadillo {
 

@@ -1,4 +1,4 @@
-#include "qt/main_window/fonts.h"
+#include "qt/widgets/fonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "qt/main_window/centred_on_screen.h"
+#include "qt/desktop/centred_on_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/main_window/x11_frame_extents.h"
+#include "qt/desktop/x11_frame_extents.h"
 
 namespace trabadillo {
 

@@ -1,4 +1,4 @@
-#include "qt/main_window/qt_message_boxes.h"
+#include "qt/desktop/qt_message_boxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "qt/main_window/board_background.h"
+#include "qt/widgets/board_background.h"
 
 #include <QPainter>
 

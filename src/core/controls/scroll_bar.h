@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/main_window/controls.h"
+#include "core/controls/controls.h"
 
 namespace trabadillo {
 

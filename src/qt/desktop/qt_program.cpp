@@ -1,4 +1,4 @@
-#include "qt/main_window/qt_program.h"
+#include "qt/desktop/qt_program.h"
 
 #include <climits>
 #include <unistd.h>

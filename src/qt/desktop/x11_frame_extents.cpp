@@ -1,4 +1,4 @@
-#include "qt/main_window/x11_frame_extents.h"
+#include "qt/desktop/x11_frame_extents.h"
 
 #include <algorithm>
 #include <cmath>
