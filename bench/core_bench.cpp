@@ -46,9 +46,9 @@ void replayForwardAndBack(benchmark::State &state)
     for (auto _ : state) {
         form.Command2_Click();
         for (int v = 1; v <= kSolutionSteps; ++v)
-            form.HScroll1.setValue(v);
+            form.setHScroll1Value(v);
         for (int v = kSolutionSteps - 1; v >= 0; --v)
-            form.HScroll1.setValue(v);
+            form.setHScroll1Value(v);
         form.Command1_Click(0);  // ends the viewer, so that "Solución" opens it again
     }
 }

@@ -146,7 +146,7 @@ private slots:
         Form1 &form = game.form;
         form.Command2_Click();  // the viewer, back in play mode
         for (int step = 1; step <= 3; ++step)
-            form.HScroll1.setValue(step);
+            form.setHScroll1Value(step);
         form.MnuPrepara_Click();
 
         game.grab(8, 100, 100);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(form.Command1[8].Left, 120);
         QVERIFY(!form.HScroll1.Enabled);
         QCOMPARE(form.HScroll1.Value(), 3);
-        form.HScroll1.setValue(4);  // a disabled bar applies no step
+        form.setHScroll1Value(4);  // a disabled bar applies no step
         QCOMPARE(form.Command1[8].Left, 120);
     }
 };

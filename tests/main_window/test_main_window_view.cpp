@@ -245,7 +245,7 @@ private slots:
         ShownGame game;
         game.form.Command2_Click();
         for (int step = 1; step <= 5; ++step)
-            game.form.HScroll1.setValue(step);
+            game.form.setHScroll1Value(step);
         game.view.render();
         const auto before = game.positions();
         QScrollBar *bar = game.view.scrollBar();

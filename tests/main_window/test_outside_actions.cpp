@@ -136,7 +136,7 @@ private slots:
         Form1 &form = game.form;
         form.Command2_Click();  // the viewer, to one step before the end
         for (int step = 1; step < kSolutionSteps; ++step)
-            form.HScroll1.setValue(step);
+            form.setHScroll1Value(step);
         const int lastPiece = form.Solution[kSolutionSteps][0] - '0';
         Seen underTheNotice{};
         game.messageBoxes.whileShown = [&] {

@@ -14,29 +14,20 @@ namespace {
 const std::string kNoSavedGame = "No hay ninguna partida guardada.";
 
 // Everything a command could change, to compare before and after.
+// The whole state of a game: the window's variables and everything its controls hold.
 struct Snapshot {
-    std::vector<std::pair<int, int>> positions;
-    BoardGrid board;
-    Int16 steps;
-    std::string counter, mode;
-    bool fondoBot, fondo, save, scroll, solution, marker0, marker1;
-    int scrollValue;
+    GameState state;
+    MainWindowControls controls;
     bool operator==(const Snapshot &) const = default;
 };
 
-Snapshot snapshot(const LoadedGame &game)
-{
-    const Form1 &f = game.form;
-    return {game.positions(), f.Board, f.Steps, f.Label3.Caption, f.MnuPrepara.Caption,
-            f.FondoBot.Visible, f.Fondo.Visible, f.MnuSave.Enabled, f.HScroll1.Enabled,
-            f.Command2.Enabled, f.Image1[0].Visible, f.Image1[1].Visible, f.HScroll1.Value()};
-}
+Snapshot snapshot(const LoadedGame &game) { return {game.form, game.form}; }
 
 void stepViewerTo(Form1 &form, int step)
 {
     form.Command2_Click();
     for (int v = 1; v <= step; ++v)
-        form.HScroll1.setValue(v);
+        form.setHScroll1Value(v);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ struct Walk : RandomGame {
         }
         case 4:
             if (form.HScroll1.Enabled)
-                form.HScroll1.setValue(form.HScroll1.Value() + (below(2) ? 1 : -1));
+                form.setHScroll1Value(form.HScroll1.Value() + (below(2) ? 1 : -1));
             break;
         case 5:
             if (form.HScroll1.Enabled)
-                form.HScroll1.setValue(below(kSolutionSteps + 1));  // a dragged thumb
+                form.setHScroll1Value(below(kSolutionSteps + 1));  // a dragged thumb
             break;
         case 6:
             if (form.Command2.Enabled)

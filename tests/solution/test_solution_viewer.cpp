@@ -20,7 +20,7 @@ void stepTo(LoadedGame &game, int target)
 {
     Form1 &form = game.form;
     while (form.HScroll1.Value() != target) {
-        form.HScroll1.setValue(form.HScroll1.Value() + (target > form.HScroll1.Value() ? 1 : -1));
+        form.setHScroll1Value(form.HScroll1.Value() + (target > form.HScroll1.Value() ? 1 : -1));
         QCOMPARE(form.ShownStep, form.HScroll1.Value());
         QCOMPARE(form.Steps, form.ShownStep);
         QCOMPARE(form.Label3.Caption, std::to_string(form.Steps));
@@ -33,6 +33,19 @@ class TestSolutionViewer : public QObject {
     Q_OBJECT
 
 private slots:
+    // The controls are a plain value: a copy's scrollbar moves nothing of the live game.
+    void aCopyOfTheControlsActsOnNothing()
+    {
+        LoadedGame game;
+        game.form.Command2_Click();
+        const MainWindowControls live = game.form;
+        MainWindowControls copy = game.form;
+        QVERIFY(copy.HScroll1.setValue(5));
+        QVERIFY(copy != live);
+        QVERIFY(static_cast<const MainWindowControls &>(game.form) == live);
+        QCOMPARE(game.form.Steps, 0);
+    }
+
     void openingShowsStepZero()
     {
         LoadedGame game;
@@ -96,7 +109,7 @@ private slots:
         CHECKED(stepTo(game, from));
         const Positions before = game.positions();
 
-        game.form.HScroll1.setValue(to);
+        game.form.setHScroll1Value(to);
 
         QCOMPARE(game.form.HScroll1.Value(), from);
         QCOMPARE(game.form.ShownStep, from);

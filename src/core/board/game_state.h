@@ -53,6 +53,8 @@ struct GameState {
     Int16 ShownStep = 0;
     bool StepForward = false;
     bool ScrollReset = false;
+
+    bool operator==(const GameState &) const = default;
 };
 
 }  // namespace trabadillo

@@ -1,5 +1,6 @@
-// The properties of the main window's controls that the game reads and writes. The views draw
-// these values; no widget keeps a copy of its own.
+// The properties of the main window's controls that the game reads and writes, as plain values
+// that can be copied and compared. The views draw these values; no widget keeps a copy of its
+// own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ struct Placement {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool operator==(const Placement &) const = default;
 };
 
 struct CommandButton : Placement {
@@ -23,23 +25,28 @@ struct CommandButton : Placement {
     bool Visible = true;
     bool Enabled = true;
     DragMode Drag = DragMode::Manual;
+    bool operator==(const CommandButton &) const = default;
 };
 
 struct Label : Placement {
     std::string Caption;
+    bool operator==(const Label &) const = default;
 };
 
 struct Image : Placement {
     bool Visible = true;
+    bool operator==(const Image &) const = default;
 };
 
 struct Shape : Placement {
     bool Visible = true;
+    bool operator==(const Shape &) const = default;
 };
 
 struct MenuItem {
     std::string Caption;
     bool Enabled = true;
+    bool operator==(const MenuItem &) const = default;
 };
 
 }  // namespace trabadillo

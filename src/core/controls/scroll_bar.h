@@ -1,8 +1,6 @@
-// A horizontal scrollbar's range and value. Setting a new value runs the change handler at
-// once, nested in the code that set it, and not at all when the value stays the same.
+// A horizontal scrollbar's range and value, a plain value: the window that owns it runs its
+// change handler when a setter reports that the value changed.
 #pragma once
-
-#include <functional>
 
 #include "core/controls/controls.h"
 
@@ -11,15 +9,15 @@ namespace trabadillo {
 class ScrollBar : public Placement {
 public:
     explicit ScrollBar(Placement placement) : Placement(placement) {}
-    // Who hears of a change: the window's own handler, set once when the window is made.
-    void setChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
+    bool operator==(const ScrollBar &) const = default;
 
     int Value() const { return m_value; }
     int Min() const { return m_min; }
     int Max() const { return m_max; }
-    void setValue(int value);
-    void setMin(int min);
-    void setMax(int max);
+    // Each returns true when the value changed: a new value, or one the new range pulled in.
+    [[nodiscard]] bool setValue(int value);
+    [[nodiscard]] bool setMin(int min);
+    [[nodiscard]] bool setMax(int max);
 
     // A click on an arrow or in the trough, or an arrow or page key, moves one step.
     static constexpr int SmallChange = 1;
@@ -28,7 +26,6 @@ public:
     bool Enabled = true;
 
 private:
-    std::function<void()> m_changeHandler;
     int m_min = 0;
     int m_max = 32767;
     int m_value = 0;

@@ -15,6 +15,7 @@ public:
     void bringToFront(int control);
     void sendToBack(int control);
     const std::vector<int> &backToFront() const { return m_backToFront; }
+    bool operator==(const StackingOrder &) const = default;
 
 private:
     std::vector<int> m_backToFront;

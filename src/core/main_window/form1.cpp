@@ -6,7 +6,6 @@ Form1::Form1(Desktop desktop)
     : m_modalWindows(desktop.messageBoxes, desktop.about)
     , m_desktop{m_modalWindows, desktop.shell, m_modalWindows, desktop.program, desktop.savedGame}
 {
-    HScroll1.setChangeHandler([this] { HScroll1_Change(); });
 }
 
 void Form1::setCommand2Focus()

@@ -56,6 +56,11 @@ public:
     // The solution viewer.
     void Command2_Click();
     void HScroll1_Change();
+    // The scrollbar's value and range, set as the toolkit sets them: a change of the value
+    // runs HScroll1_Change at once, nested in the code that made it.
+    void setHScroll1Value(int value);
+    void setHScroll1Min(int min);
+    void setHScroll1Max(int max);
 
     // Edit mode and placing pieces by dragging them; positions are twips within the control.
     void MnuPrepara_Click();

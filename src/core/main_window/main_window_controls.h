@@ -42,6 +42,8 @@ struct MainWindowControls {
     MenuItem MnuHelpp{"Ayuda"};
     MenuItem MnuAyuda{"Instrucciones"};
     MenuItem MnuInfo{"Acerca de..."};
+
+    bool operator==(const MainWindowControls &) const = default;
 };
 
 }  // namespace trabadillo

@@ -16,12 +16,12 @@ void Form1::Command2_Click()
 {
     if (!HScroll1.Enabled) {
         HScroll1.Enabled = true;
-        HScroll1.setMin(0);
-        HScroll1.setMax(kSolutionSteps);
+        setHScroll1Min(0);
+        setHScroll1Max(kSolutionSteps);
         // The viewer's own jump back to 0 passes the one-step rule; whatever the nested
         // change does to the board is wiped out below.
         ScrollReset = true;
-        HScroll1.setValue(0);
+        setHScroll1Value(0);
         Label3.Caption = std::to_string(HScroll1.Value());
         ShownStep = 0;
         Steps = 0;
@@ -45,9 +45,27 @@ void Form1::HScroll1_Change()
         Steps = ShownStep;
     } else {
         // The thumb snaps back; the nested change this causes finds nothing to accept.
-        HScroll1.setValue(ShownStep);
+        setHScroll1Value(ShownStep);
     }
     ScrollReset = false;
+}
+
+void Form1::setHScroll1Value(int value)
+{
+    if (HScroll1.setValue(value))
+        HScroll1_Change();
+}
+
+void Form1::setHScroll1Min(int min)
+{
+    if (HScroll1.setMin(min))
+        HScroll1_Change();
+}
+
+void Form1::setHScroll1Max(int max)
+{
+    if (HScroll1.setMax(max))
+        HScroll1_Change();
 }
 
 void Form1::ApplySolutionStep()

@@ -114,7 +114,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     m_hScroll1 = new SolutionScrollBar(m_client);
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { handle([this, value] { m_form.HScroll1.setValue(value); }, m_form.HScroll1.Enabled); });
+            [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
 
     m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
                                    [this](const std::function<void()> &handler) { return handle(handler); }, this);
