@@ -13,10 +13,10 @@ Q_DECLARE_METATYPE(Handler)
 namespace {
 
 struct AboutFixture {
+    explicit AboutFixture(std::string caption = "Trabadillo 1.0") : form{shell, program, std::move(caption)} {}
     RecordingShell shell;
     RecordingProgram program;
-    std::string caption = "Trabadillo 1.0";
-    FormVorlenda form{shell, program, caption};
+    FormVorlenda form;
 };
 
 }  // namespace
@@ -94,8 +94,7 @@ private slots:
 
     void activationTakesTheMainWindowsTitleAndIcon()
     {
-        AboutFixture about;
-        about.caption = "Trabadillo 2.0";
+        AboutFixture about("Trabadillo 2.0");  // a temporary: the window keeps its own copy
         QVERIFY(!about.form.ShowsMainWindowIcon);
         about.form.Form_Activate();
         QCOMPARE(about.form.lblTitulo.Caption, "Trabadillo 2.0");

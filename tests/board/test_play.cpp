@@ -4,6 +4,7 @@
 #include "support/fake_desktop.h"
 #include "core/board/directions.h"
 #include "support/game_checks.h"
+#include "support/layouts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -17,13 +18,11 @@ const std::string kWinMessage = "Felicidades!!. Lo has logrado.";
 // The position one move before the built-in solution's end: piece 3 above the win cell.
 void setUpOneMoveFromWinning(Form1 &form)
 {
-    const int layout[kPieceCount][2] = {{120, 920},  {120, 1720}, {1720, 920}, {2520, 120},
-                                        {1720, 1720}, {1720, 120}, {3320, 2520}, {120, 2520},
-                                        {120, 120},  {2520, 2520}};
     for (int i = 0; i < kPieceCount; ++i) {
-        form.Command1[i].Left = layout[i][0];
-        form.Command1[i].Top = layout[i][1];
+        form.Command1[i].Left = kSolvedLayout.left[i];
+        form.Command1[i].Top = kSolvedLayout.top[i];
     }
+    form.Command1[3].Top = 120;
     form.RebuildBoard();
 }
 
@@ -119,8 +118,7 @@ private slots:
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.Command1_Click(5);
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);
 
         QCOMPARE(form.Command1[6].Left, 3320);
         QCOMPARE(form.Command1[6].Top, 1720);
@@ -166,8 +164,7 @@ private slots:
         form.Form_KeyDown(keyCode, 0);
         QCOMPARE(keyCode, key);  // no choice open: the key goes on to the control
 
-        form.Command1_Click(5);
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);
         keyCode = key;
         form.Form_KeyDown(keyCode, 0);
         QCOMPARE(keyCode, 0);
@@ -185,8 +182,7 @@ private slots:
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.Command1_Click(5);
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);
         form.Command1_Click(0);
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
         form.Command1_Click(6);
@@ -199,8 +195,7 @@ private slots:
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.Command1_Click(5);
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);
         form.Image1_Click(0);  // 6 left: the empty cells are now (5, 2) above (5, 3)
         form.Command1_Click(2);
         QCOMPARE(form.Command1[2].Top, 920);
@@ -212,8 +207,7 @@ private slots:
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.Command1_Click(5);  // empty cells (5, 2) and (4, 3)
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);  // empty cells (5, 2) and (4, 3)
         form.Image1_Click(1);    // 6 up: empty cells (4, 3) and (5, 3)
         form.Command1_Click(4);  // (4, 3) is free but (4, 2) is not
         QCOMPARE(form.Command1[4].Left, 1720);

@@ -99,8 +99,7 @@ private slots:
     {
         LoadedGame game;
         Form1 &form = game.form;
-        form.Command1_Click(5);
-        form.Command1_Click(6);
+        offerSixLeftOrUp(form);
         QVERIFY(form.Image1[0].Visible && form.Image1[1].Visible);
         form.MnuPrepara_Click();
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);

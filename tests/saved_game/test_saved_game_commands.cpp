@@ -183,8 +183,7 @@ private slots:
         Form1 &form = game.form;
         if (exists)
             game.savedGame.contents = text.toStdString();
-        form.Command1_Click(5);
-        form.Command1_Click(6);  // a pending choice, with the markers up
+        offerSixLeftOrUp(form);  // a pending choice, with the markers up
         const Snapshot before = snapshot(game);
 
         game.messageBoxes.answers = {true};

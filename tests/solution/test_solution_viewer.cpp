@@ -3,6 +3,7 @@
 
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
+#include "support/layouts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -11,9 +12,7 @@ namespace {
 
 using Positions = std::vector<std::pair<int, int>>;
 
-const Positions kAfterTheSolution = {{120, 920},  {120, 1720}, {1720, 920}, {2520, 920},
-                                     {1720, 1720}, {1720, 120}, {3320, 2520}, {120, 2520},
-                                     {120, 120},  {2520, 2520}};
+const Positions kAfterTheSolution = positionsOf(kSolvedLayout);
 
 // Arrow clicks, one step each, checking the viewer's promises after every one.
 void stepTo(LoadedGame &game, int target)

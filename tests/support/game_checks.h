@@ -17,6 +17,14 @@ namespace trabadillo::testing {
             return;                       \
     } while (false)
 
+// From the start: piece 5 slides left into the gap, then a click on piece 6 offers it two
+// destinations, left (marker 0, column 4, row 3) or up (marker 1, column 5, row 2).
+inline void offerSixLeftOrUp(Form1 &form)
+{
+    form.Command1_Click(5);
+    form.Command1_Click(6);
+}
+
 inline int emptyPlayCells(const BoardGrid &board)
 {
     int count = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/saved_game/saved_game_format.h"
@@ -16,6 +17,20 @@ inline const SavedPosition kStartLayout = {{120, 1720, 3320, 120, 1720, 3320, 33
 inline const std::string kStartLayoutFile =
     "120,120\r\n1720,120\r\n3320,120\r\n120,920\r\n1720,920\r\n3320,920\r\n3320,1720\r\n"
     "120,2520\r\n1720,2520\r\n3320,2520\r\n0\r\n";
+
+// Where the built-in solution leaves the pieces, with its 172 steps on the counter.
+inline const SavedPosition kSolvedLayout = {{120, 120, 1720, 2520, 1720, 1720, 3320, 120, 120, 2520},
+                                            {920, 1720, 920, 920, 1720, 120, 2520, 2520, 120, 2520},
+                                            172};
+
+// Each piece's (Left, Top) in a layout.
+inline std::vector<std::pair<int, int>> positionsOf(const SavedPosition &layout)
+{
+    std::vector<std::pair<int, int>> positions;
+    for (int i = 0; i < kPieceCount; ++i)
+        positions.emplace_back(layout.left[i], layout.top[i]);
+    return positions;
+}
 
 inline const std::string kSolvedFile =
     "120,920\r\n120,1720\r\n1720,920\r\n2520,920\r\n1720,1720\r\n1720,120\r\n3320,2520\r\n"

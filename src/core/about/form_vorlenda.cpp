@@ -1,11 +1,13 @@
 #include "core/about/form_vorlenda.h"
 
+#include <utility>
+
 namespace trabadillo {
 
-FormVorlenda::FormVorlenda(Shell &shell, const Program &program, const std::string &mainWindowCaption)
+FormVorlenda::FormVorlenda(Shell &shell, const Program &program, std::string mainWindowCaption)
     : m_shell(shell)
     , m_program(program)
-    , m_mainWindowCaption(mainWindowCaption)
+    , m_mainWindowCaption(std::move(mainWindowCaption))
 {
 }
 

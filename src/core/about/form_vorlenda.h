@@ -23,6 +23,18 @@ struct AboutLabel : Label {
     bool WordWrap = false;
 };
 
+// The label with its text centred in its box, or wrapped at the box's width.
+inline AboutLabel centred(AboutLabel label)
+{
+    label.Centred = true;
+    return label;
+}
+inline AboutLabel wrapped(AboutLabel label)
+{
+    label.WordWrap = true;
+    return label;
+}
+
 inline constexpr int kAboutWidth = 4260;
 inline constexpr int kAboutHeight = 6300;
 
@@ -34,7 +46,7 @@ inline const FontChoice kLinkFont{"Arial", 9.75};
 
 class FormVorlenda {
 public:
-    FormVorlenda(Shell &shell, const Program &program, const std::string &mainWindowCaption);
+    FormVorlenda(Shell &shell, const Program &program, std::string mainWindowCaption);
     FormVorlenda(const FormVorlenda &) = delete;
     FormVorlenda &operator=(const FormVorlenda &) = delete;
 
@@ -57,7 +69,7 @@ public:
 
     bool isUnloaded() const { return m_unloaded; }
 
-    AboutLabel lblClick{{{2805, 5955, 1320, 210}, "[click para cerrar]"}, kAboutPaleYellow, {}, false, true};
+    AboutLabel lblClick = centred({{{2805, 5955, 1320, 210}, "[click para cerrar]"}, kAboutPaleYellow});
     Shape shpMarco{{0, 0, kAboutWidth, kAboutHeight}};
     Image imgLogo{{405, 810, 3450, 3435}};
     AboutLabel lblCreadoPor{{{956, 480, 2295, 255}, "Por el equipo de Trabadillo"}, kAboutWhite};
@@ -67,14 +79,11 @@ public:
     AboutLabel lblTitulo{{{956, 180, 2955, 375}, "Trabadillo 1.0"}, kAboutWhite, {"Arial Black", 12}};
     AboutLabel lblTexWeb{{{1095, 4635, 615, 255}, "Web:"}, kAboutSilver};
     AboutLabel lblTexEmail{{{1080, 4365, 735, 255}, "Email: "}, kAboutSilver};
-    AboutLabel lblTexto{{{240, 4980, 4185, 1005},
-                         "Trabadillo es de libre distribución, con licencia MIT: puedes usarlo, "
-                         "copiarlo, cambiarlo y regalarlo sin pedir permiso a nadie."},
-                        kAboutSilver,
-                        {"Arial", 9},
-                        false,
-                        false,
-                        true};
+    AboutLabel lblTexto = wrapped({{{240, 4980, 4185, 1005},
+                                    "Trabadillo es de libre distribución, con licencia MIT: puedes usarlo, "
+                                    "copiarlo, cambiarlo y regalarlo sin pedir permiso a nadie."},
+                                   kAboutSilver,
+                                   {"Arial", 9}});
 
     // Activation puts the main window's icon on imgIcono and on this window.
     bool ShowsMainWindowIcon = false;
@@ -86,7 +95,7 @@ private:
 
     Shell &m_shell;
     const Program &m_program;
-    const std::string &m_mainWindowCaption;
+    std::string m_mainWindowCaption;
     bool m_unloaded = false;
 };
 

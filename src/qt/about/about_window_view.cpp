@@ -5,7 +5,6 @@
 
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/fonts.h"
-#include "qt/widgets/graphical_button.h"
 #include "qt/widgets/design_units.h"
 
 namespace trabadillo {

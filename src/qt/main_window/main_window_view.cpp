@@ -56,6 +56,34 @@ void speakDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+// The menu bar as the design lists it: each entry with its name (the action's objectName),
+// the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
+struct MenuEntry {
+    const char *name;
+    MenuItem MainWindowControls::*item;
+    MenuItem MainWindowControls::*menu;
+    void (*click)(Form1 &form);
+};
+
+constexpr MenuEntry kMenuEntries[] = {
+    {"MnuJuego", &MainWindowControls::MnuJuego, nullptr, nullptr},
+    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuSave_Click(); }},
+    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuLoad_Click(); }},
+    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuRestart_Click(); }},
+    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego,
+     [](Form1 &form) { form.MnuExit_Click(); }},
+    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr,
+     [](Form1 &form) { form.MnuPrepara_Click(); }},
+    {"MnuHelpp", &MainWindowControls::MnuHelpp, nullptr, nullptr},
+    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp,
+     [](Form1 &form) { form.MnuAyuda_Click(); }},
+    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp,
+     [](Form1 &form) { form.MnuInfo_Click(); }},
+};
+
 }  // namespace
 
 MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
@@ -140,34 +168,6 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     });
     render();
 }
-
-// The menu bar as the design lists it: each entry with its name (the action's objectName),
-// the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
-struct MenuEntry {
-    const char *name;
-    MenuItem MainWindowControls::*item;
-    MenuItem MainWindowControls::*menu;
-    void (*click)(Form1 &form);
-};
-
-constexpr MenuEntry kMenuEntries[] = {
-    {"MnuJuego", &MainWindowControls::MnuJuego, nullptr, nullptr},
-    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuSave_Click(); }},
-    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuLoad_Click(); }},
-    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuRestart_Click(); }},
-    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuExit_Click(); }},
-    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr,
-     [](Form1 &form) { form.MnuPrepara_Click(); }},
-    {"MnuHelpp", &MainWindowControls::MnuHelpp, nullptr, nullptr},
-    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp,
-     [](Form1 &form) { form.MnuAyuda_Click(); }},
-    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp,
-     [](Form1 &form) { form.MnuInfo_Click(); }},
-};
 
 void MainWindowView::buildMenus()
 {
