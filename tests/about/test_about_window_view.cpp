@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(about.view.logo())->text(QAccessible::Name), "Tablero de Trabadillo");
     }
 
+    // Once active it shows the main window's icon, in its picture and as its own, not the
+    // icon it was drawn with.
+    void itShowsTheMainWindowsIcon()
+    {
+        ShownAbout about;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&about.view, &activate);
+        const QSize size = about.view.icon()->size();
+        const QImage shown = about.view.icon()->pixmap().toImage();
+        QCOMPARE(shown, QIcon(":/trabadillo.ico").pixmap(size).toImage());
+        QVERIFY(shown != QIcon(":/about.ico").pixmap(size).toImage());
+        QCOMPARE(about.view.windowIcon().pixmap(size).toImage(), QIcon(":/trabadillo.ico").pixmap(size).toImage());
+    }
+
     // The captions' boxes reach into the addresses; the first letter still belongs to the link.
     void theFirstLetterOfEachAddressIsTheLink()
     {

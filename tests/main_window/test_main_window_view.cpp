@@ -10,6 +10,7 @@
 #include <QDrag>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "qt/saved_game/qt_saved_game_file.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
+#include "support/layouts.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;
@@ -420,6 +422,78 @@ private slots:
         doubleClick([] {});
         QVERIFY(game.form.HScroll1.Enabled);
         QVERIFY(!piece->isDown());
+    }
+
+    // Every command of the menus, found by its place in its menu as the player finds it,
+    // with its caption, does what its entry says.
+    void eachMenuCommandDoesItsOwnWork()
+    {
+        struct Command {
+            const char *menu;     // the caption on the menu bar
+            int place;            // its place in that menu, or -1 for an entry on the bar itself
+            const char *caption;
+            std::function<void(ShownGame &)> checkDone;
+        };
+        const std::vector<Command> commands = {
+            {"Juego", 0, "Guardar", [](ShownGame &g) {
+                 QCOMPARE(g.savedGame.contents, std::optional(formatSavedGame(g.form.savedPosition())));
+                 QVERIFY(g.savedGame.contents != std::optional(testing::kSolvedFile));
+             }},
+            {"Juego", 1, "Cargar", [](ShownGame &g) { QCOMPARE(g.positions(), testing::positionsOf(testing::kSolvedLayout)); }},
+            {"Juego", 2, "Reiniciar", [](ShownGame &g) { QCOMPARE(g.positions(), testing::positionsOf(testing::kStartLayout)); }},
+            {"Juego", 3, "Salir", [](ShownGame &g) { QCOMPARE(g.program.ended, 1); }},
+            {"Editar", -1, "Editar", [](ShownGame &g) { QVERIFY(!g.form.isPlayMode()); }},
+            {"Ayuda", 0, "Instrucciones", [](ShownGame &g) {
+                 QCOMPARE(g.shell.requests.size(), 1u);
+                 QCOMPARE(g.shell.requests[0].file, "Instrucciones.htm");
+             }},
+            {"Ayuda", 1, "Acerca de...", [](ShownGame &g) { QCOMPARE(g.about.captions.size(), 2u); }},
+        };
+        for (const Command &command : commands) {
+            ShownGame game;
+            game.messageBoxes.answers = {true};
+            game.savedGame.contents = testing::kSolvedFile;
+            game.form.Command1_Click(4);  // a move, for "Reiniciar" to undo
+            QAction *entry = nullptr;
+            for (QAction *onBar : game.view.menuBar()->actions()) {
+                if (onBar->text() == command.menu)
+                    entry = command.place < 0 ? onBar : onBar->menu()->actions().value(command.place);
+            }
+            QVERIFY2(entry, command.caption);
+            QCOMPARE(entry->text(), command.caption);
+            entry->trigger();
+            command.checkDone(game);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "after" << command.caption;
+                return;
+            }
+        }
+    }
+
+    // Each notch of the wheel over the solution's bar is one step, down and away forward.
+    void theWheelStepsOnceANotch()
+    {
+        ShownGame game;
+        game.view.solutionButton()->click();
+        QScrollBar *bar = game.view.scrollBar();
+        auto turn = [bar](int angle) {
+            const QPointF at = bar->rect().center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(bar, &wheel);
+        };
+        turn(-120);
+        QCOMPARE(game.form.HScroll1.Value(), 1);
+        turn(-120);
+        QCOMPARE(game.form.HScroll1.Value(), 2);
+        turn(120);
+        QCOMPARE(game.form.HScroll1.Value(), 1);
+        turn(60);  // half a notch, then the other half
+        QCOMPARE(game.form.HScroll1.Value(), 1);
+        turn(60);
+        QCOMPARE(game.form.HScroll1.Value(), 0);
+        QCOMPARE(game.form.Steps, 0);
+        QCOMPARE(game.positions(), testing::positionsOf(testing::kStartLayout));
     }
 
     void exitQuestionGoesThroughTheSeam()
