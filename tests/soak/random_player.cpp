@@ -7,17 +7,18 @@ namespace trabadillo::testing {
 
 std::vector<std::vector<std::pair<int, int>>> solutionPositions()
 {
-    std::vector<std::pair<int, int>> at;
-    for (const PieceDesign &piece : kPieceCatalogue)
-        at.emplace_back(cellLeft(piece.startColumn), cellTop(piece.startRow));
-    std::vector<std::vector<std::pair<int, int>>> steps{at};
+    const auto inTwips = [](const Position &position) {
+        std::vector<std::pair<int, int>> at;
+        for (const Cell &cell : position.pieces)
+            at.emplace_back(cellLeft(cell.column), cellTop(cell.row));
+        return at;
+    };
+    Position position = startPosition();
+    std::vector<std::vector<std::pair<int, int>>> steps{inTwips(position)};
     for (int step = 1; step <= kSolutionSteps; ++step) {
         const std::string move = solutionMove(kSolutionText, step);
-        const CellOffset offset = kDirections[directionOfLetter(move[1])].step;
-        auto &[left, top] = at[move[0] - '0'];
-        left += offset.dc * kCellSize;
-        top += offset.dr * kCellSize;
-        steps.push_back(at);
+        position = afterMove(position, move[0] - '0', directionOfLetter(move[1]));
+        steps.push_back(inTwips(position));
     }
     return steps;
 }

@@ -49,7 +49,7 @@ struct Walk : RandomGame {
             const std::optional<std::string> before = savedGame.contents;
             if (form.MnuSave.Enabled)
                 form.MnuSave_Click();
-            if (savedGame.contents != before && savedGame.contents != formatSavedGame(position()))
+            if (savedGame.contents != before && !holdsThisGame(*savedGame.contents))
                 return "the saved file is neither the last good save nor the new one";
             break;
         }
@@ -76,15 +76,11 @@ struct Walk : RandomGame {
         }
     }
 
-    SavedPosition position() const
+    // The saved text holds this game: each piece on its cell, and the counter.
+    bool holdsThisGame(const std::string &text) const
     {
-        SavedPosition p;
-        for (int i = 0; i < kPieceCount; ++i) {
-            p.left[i] = Int16(form.Command1[i].Left);
-            p.top[i] = Int16(form.Command1[i].Top);
-        }
-        p.steps = form.Steps;
-        return p;
+        const std::optional<SavedPosition> saved = parseSavedGame(text);
+        return saved && saved->steps == form.Steps && positionOf(*saved) == form.position();
     }
 };
 

@@ -7,14 +7,6 @@
 
 namespace trabadillo {
 
-namespace {
-
-constexpr int kWinLeft = 2520;
-constexpr int kWinTop = 920;
-constexpr int kWinningPiece = 3;
-
-}  // namespace
-
 void Form1::Command1_Click(int Index)
 {
     HScroll1.Enabled = false;
@@ -69,7 +61,7 @@ void Form1::Command1_Click(int Index)
     RebuildBoard();
     showSteps();
 
-    if (Command1[kWinningPiece].Left == kWinLeft && Command1[kWinningPiece].Top == kWinTop)
+    if (isWon(position()))
         m_desktop.messageBoxes.inform("Felicidades!!. Lo has logrado.");
 
     Command2.Enabled = true;

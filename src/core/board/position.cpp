@@ -23,7 +23,43 @@ Coverage coverageOf(const Position &position)
     return covered;
 }
 
+constexpr int kWinningPiece = 3;
+constexpr Cell kWinningCell{4, 2};
+
 }  // namespace
+
+Position startPosition()
+{
+    Position position;
+    for (int i = 0; i < kPieceCount; ++i)
+        position.pieces[i] = {kPieceCatalogue[i].startColumn, kPieceCatalogue[i].startRow};
+    return position;
+}
+
+bool isPlayable(const Position &position)
+{
+    std::array<std::array<int, kRows + 1>, kColumns + 1> covered{};
+    for (int piece = 0; piece < kPieceCount; ++piece) {
+        const Cell at = position.pieces[piece];
+        for (const CellOffset &cell : coveredCells(kindOf(piece))) {
+            const int column = at.column + cell.dc;
+            const int row = at.row + cell.dr;
+            if (!onBoard(column, row) || ++covered[column][row] > 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isWon(const Position &position) { return position.pieces[kWinningPiece] == kWinningCell; }
+
+Position afterMove(Position position, int piece, int direction)
+{
+    const CellOffset step = kDirections[direction].step;
+    position.pieces[piece].column += step.dc;
+    position.pieces[piece].row += step.dr;
+    return position;
+}
 
 std::vector<int> freeDirections(const Position &position, int piece)
 {

@@ -21,6 +21,18 @@ struct Position {
     bool operator==(const Position &) const = default;
 };
 
+// The pieces on their start cells.
+Position startPosition();
+
+// Every piece wholly on the board, and no cell covered by two of them: a position of play.
+bool isPlayable(const Position &position);
+
+// The big piece on the middle of the right-hand edge.
+bool isWon(const Position &position);
+
+// The position after `piece` has slid one cell in `direction`, whether or not it could.
+Position afterMove(Position position, int piece, int direction);
+
 // The directions (their codes, in code order) in which `piece` can slide one cell: every cell
 // it would newly cover lies on the board and is covered by no piece.
 std::vector<int> freeDirections(const Position &position, int piece);

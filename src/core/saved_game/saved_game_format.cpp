@@ -67,23 +67,15 @@ bool fitsTheBoard(PieceKind kind, int left, int top)
         && row + heightInCells(kind) - 1 <= kRows;
 }
 
-bool noCellCoveredTwice(const SavedPosition &position)
-{
-    bool covered[kColumns + 1][kRows + 1] = {};
-    for (int i = 0; i < kPieceCount; ++i) {
-        const int column = (position.left[i] - kGridOrigin) / kCellSize + 1;
-        const int row = (position.top[i] - kGridOrigin) / kCellSize + 1;
-        for (const CellOffset &cell : coveredCells(kindOf(i))) {
-            bool &mark = covered[column + cell.dc][row + cell.dr];
-            if (mark)
-                return false;
-            mark = true;
-        }
-    }
-    return true;
-}
-
 }  // namespace
+
+Position positionOf(const SavedPosition &saved)
+{
+    Position position;
+    for (int i = 0; i < kPieceCount; ++i)
+        position.pieces[i] = {cellIndexOf(saved.left[i]), cellIndexOf(saved.top[i])};
+    return position;
+}
 
 std::string formatSavedGame(const SavedPosition &position)
 {
@@ -116,7 +108,7 @@ std::optional<SavedPosition> parseSavedGame(std::string_view text)
         position.top[i] = *top;
     }
     const auto steps = parseNumber((*lines)[kPieceCount]);
-    if (!steps || !noCellCoveredTwice(position))
+    if (!steps || !isPlayable(positionOf(position)))
         return std::nullopt;
     position.steps = *steps;
     return position;

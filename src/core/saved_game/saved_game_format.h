@@ -10,6 +10,7 @@
 
 #include "core/board/geometry.h"
 #include "core/board/piece_catalogue.h"
+#include "core/board/position.h"
 
 namespace trabadillo {
 
@@ -25,6 +26,9 @@ struct SavedPosition {
 inline constexpr std::size_t kSavedGameMaxBytes = 4096;
 
 std::string formatSavedGame(const SavedPosition &position);
+
+// The cells a saved game's pieces stand on.
+Position positionOf(const SavedPosition &saved);
 
 // The position in `text` when all of it is good: eleven whole lines, each with its line end,
 // of 21 numbers of digits alone (blanks around them and LF line ends are accepted too), every
