@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
 {
     trabadillo::keepRunningWhenFilesGrowTooLarge();
     QApplication app(argc, argv);
-    app.setApplicationName("Trabadillo");
+    app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
     // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the
     // window's class, which the launcher names too.
     app.setDesktopFileName("org.example.trabadillo");

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "core/board/geometry.h"
-#include "core/board/spoken_texts.h"
+#include "core/texts/spoken_texts.h"
 
 using namespace trabadillo;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/texts/game_texts.h"
 #include "core/controls/controls.h"
 #include "core/desktop/desktop.h"
 
@@ -69,21 +70,17 @@ public:
 
     bool isUnloaded() const { return m_unloaded; }
 
-    AboutLabel lblClick = centred({{{2805, 5955, 1320, 210}, "[click para cerrar]"}, kAboutPaleYellow});
+    AboutLabel lblClick = centred({{{2805, 5955, 1320, 210}, kAboutCloseHint}, kAboutPaleYellow});
     Shape shpMarco{{0, 0, kAboutWidth, kAboutHeight}};
     Image imgLogo{{405, 810, 3450, 3435}};
-    AboutLabel lblCreadoPor{{{956, 480, 2295, 255}, "Por el equipo de Trabadillo"}, kAboutWhite};
+    AboutLabel lblCreadoPor{{{956, 480, 2295, 255}, kAboutCredit}, kAboutWhite};
     Image imgIcono{{349, 180, 480, 480}};
-    AboutLabel lblURL{{{1635, 4605, 1485, 240}, "example.org"}, kAboutLinkBlue, kLinkFont};
-    AboutLabel lblMail{{{1605, 4350, 1575, 240}, "tb@example.org"}, kAboutLinkBlue, kLinkFont};
-    AboutLabel lblTitulo{{{956, 180, 2955, 375}, "Trabadillo 1.0"}, kAboutWhite, {"Arial Black", 12}};
-    AboutLabel lblTexWeb{{{1095, 4635, 615, 255}, "Web:"}, kAboutSilver};
-    AboutLabel lblTexEmail{{{1080, 4365, 735, 255}, "Email: "}, kAboutSilver};
-    AboutLabel lblTexto = wrapped({{{240, 4980, 4185, 1005},
-                                    "Trabadillo es de libre distribución, con licencia MIT: puedes usarlo, "
-                                    "copiarlo, cambiarlo y regalarlo sin pedir permiso a nadie."},
-                                   kAboutSilver,
-                                   {"Arial", 9}});
+    AboutLabel lblURL{{{1635, 4605, 1485, 240}, kAboutWebAddress}, kAboutLinkBlue, kLinkFont};
+    AboutLabel lblMail{{{1605, 4350, 1575, 240}, kAboutMailAddress}, kAboutLinkBlue, kLinkFont};
+    AboutLabel lblTitulo{{{956, 180, 2955, 375}, kMainWindowCaption}, kAboutWhite, {"Arial Black", 12}};
+    AboutLabel lblTexWeb{{{1095, 4635, 615, 255}, kAboutWebCaption}, kAboutSilver};
+    AboutLabel lblTexEmail{{{1080, 4365, 735, 255}, kAboutMailCaption}, kAboutSilver};
+    AboutLabel lblTexto = wrapped({{{240, 4980, 4185, 1005}, kAboutTerms}, kAboutSilver, {"Arial", 9}});
 
     // Activation puts the main window's icon on imgIcono and on this window.
     bool ShowsMainWindowIcon = false;

@@ -62,7 +62,7 @@ void Form1::Command1_Click(int Index)
     showSteps();
 
     if (isWon(position()))
-        m_desktop.messageBoxes.inform("Felicidades!!. Lo has logrado.");
+        m_desktop.messageBoxes.inform(kWinNotice);
 
     Command2.Enabled = true;
     setCommand2Focus();

@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
-namespace trabadillo {
+#include "core/texts/game_texts.h"
 
-// The title of every message box: the game's name without the version its caption adds.
-inline const std::string kApplicationTitle = "Trabadillo";
+namespace trabadillo {
 
 // Every box carries the title kApplicationTitle. Questions show the question icon with "Sí"
 // (the default) and "No"; notices show the information icon with "Aceptar".

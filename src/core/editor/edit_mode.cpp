@@ -27,7 +27,7 @@ void Form1::MnuPrepara_Click()
         for (int r = 0; r <= kWallRow; ++r)
             empty += Board[c][r] == kEmpty;
     if (empty != 2) {
-        m_desktop.messageBoxes.inform("No puede haber fichas superpuestas.");
+        m_desktop.messageBoxes.inform(kOverlapNotice);
         return;
     }
     ReturnToPlayMode();

@@ -26,7 +26,7 @@ void Form1::Form_Unload() { m_desktop.program.end(); }
 
 void Form1::MnuExit_Click()
 {
-    if (m_desktop.messageBoxes.askYesNo("Quieres salir?"))
+    if (m_desktop.messageBoxes.askYesNo(kExitQuestion))
         m_desktop.program.end();
 }
 

@@ -6,22 +6,22 @@ namespace trabadillo {
 
 void Form1::MnuSave_Click()
 {
-    if (!MnuSave.Enabled || !m_desktop.messageBoxes.askYesNo("Quieres guardar la partida?"))
+    if (!MnuSave.Enabled || !m_desktop.messageBoxes.askYesNo(kSaveQuestion))
         return;
     // The file is replaced whole or not at all, so a failed save keeps the last good game.
     if (!m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
-        m_desktop.messageBoxes.inform("No se pudo guardar la partida.");
+        m_desktop.messageBoxes.inform(kSaveFailedNotice);
 }
 
 void Form1::MnuLoad_Click()
 {
-    if (!m_desktop.messageBoxes.askYesNo("Quieres recuperar la partida guardada?"))
+    if (!m_desktop.messageBoxes.askYesNo(kLoadQuestion))
         return;
     // The whole file is checked before anything changes: a damaged one leaves the game as is.
     const std::optional<std::string> text = m_desktop.savedGame.read(kSavedGameMaxBytes + 1);
     const std::optional<SavedPosition> position = text ? parseSavedGame(*text) : std::nullopt;
     if (!position) {
-        m_desktop.messageBoxes.inform("No hay ninguna partida guardada.");
+        m_desktop.messageBoxes.inform(kNoSavedGameNotice);
         return;
     }
     resumePlayAt(position->left, position->top, position->steps);
@@ -29,7 +29,7 @@ void Form1::MnuLoad_Click()
 
 void Form1::MnuRestart_Click()
 {
-    if (!m_desktop.messageBoxes.askYesNo("Quieres reiniciar la partida?"))
+    if (!m_desktop.messageBoxes.askYesNo(kRestartQuestion))
         return;
     resumePlayAt(InitLeft, InitTop, 0);
 }

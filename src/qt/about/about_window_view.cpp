@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "core/texts/spoken_texts.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/design_units.h"
@@ -52,12 +53,12 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     m_imgLogo = new ClickLabel(this);
     m_imgLogo->setPixmap(QPixmap(":/about_logo.jpg"));
     m_imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_imgLogo->setAccessibleName(QStringLiteral("Tablero de Trabadillo"));
+    m_imgLogo->setAccessibleName(QString::fromStdString(kSpokenAboutLogoName));
     connect(m_imgLogo, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgLogo_Click(); }); });
     addLabel(form.lblCreadoPor, [this] { m_form.lblCreadoPor_Click(); });
     m_imgIcono = new ClickLabel(this);
     m_imgIcono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_imgIcono->setAccessibleName(QStringLiteral("Icono de Trabadillo"));
+    m_imgIcono->setAccessibleName(QString::fromStdString(kSpokenAboutIconName));
     connect(m_imgIcono, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgIcono_Click(); }); });
     addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
     addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });

@@ -23,8 +23,8 @@ bool QtMessageBoxes::askYesNo(const std::string &question)
         m_beforeModal();
     QMessageBox box(QMessageBox::Question, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, m_owner);
-    label(box, QMessageBox::Yes, QStringLiteral("Sí"));
-    label(box, QMessageBox::No, QStringLiteral("No"));
+    label(box, QMessageBox::Yes, QString::fromStdString(kYesButton));
+    label(box, QMessageBox::No, QString::fromStdString(kNoButton));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -36,7 +36,7 @@ void QtMessageBoxes::inform(const std::string &notice)
         m_beforeModal();
     QMessageBox box(QMessageBox::Information, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(notice), QMessageBox::Ok, m_owner);
-    label(box, QMessageBox::Ok, QStringLiteral("Aceptar"));
+    label(box, QMessageBox::Ok, QString::fromStdString(kOkButton));
     box.exec();
 }
 

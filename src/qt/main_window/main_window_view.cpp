@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/board/spoken_texts.h"
+#include "core/texts/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/widgets/board_background.h"
 #include "qt/widgets/fonts.h"
@@ -115,7 +115,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     }
     m_fondoBot = new GraphicalButton(m_client);
     m_fondoBot->setFocusPolicy(Qt::StrongFocus);
-    m_fondoBot->setAccessibleName(QStringLiteral("Tablero"));
+    m_fondoBot->setAccessibleName(text(kSpokenBoardName));
     for (int i = 0; i < kPieceCount; ++i) {
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setFont(pieceFont());

@@ -1,6 +1,7 @@
-// What a screen reader says of the board, in Spanish: each piece by its number with its shape
-// and the cells it covers, each destination marker by its cell, the counter and the solution's
-// scrollbar by what they show.
+// What a screen reader says of the game, in Spanish: each piece by its number with its shape,
+// the cells it covers and where it can slide, each destination marker by its cell, the free
+// cells, the counter and the solution's scrollbar by what they show, and the names of what
+// has no text of its own.
 #pragma once
 
 #include <string>
@@ -9,6 +10,11 @@
 #include "core/board/position.h"
 
 namespace trabadillo {
+
+// The black board of edit mode, and the about window's two pictures.
+inline const std::string kSpokenBoardName = "Tablero";
+inline const std::string kSpokenAboutIconName = "Icono de Trabadillo";
+inline const std::string kSpokenAboutLogoName = "Tablero de Trabadillo";
 
 std::string spokenPieceName(int piece);  // "Ficha 3"
 

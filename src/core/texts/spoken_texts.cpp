@@ -1,4 +1,4 @@
-#include "core/board/spoken_texts.h"
+#include "core/texts/spoken_texts.h"
 
 #include <algorithm>
 
