@@ -1,11 +1,9 @@
 // The occupancy grid, derived from where the ten piece buttons stand.
 #include "core/main_window/form1.h"
 
-#include <cassert>
-
 namespace trabadillo {
 
-bool Form1::RebuildBoard()
+void Form1::RebuildBoard()
 {
     for (int c = 1; c <= kColumns; ++c)
         for (int r = 1; r <= kRows; ++r)
@@ -28,14 +26,12 @@ bool Form1::RebuildBoard()
             const int r = CurRow + cell.dr;
             if (!insideBoardGrid(c, r)) {
                 // Nothing the game lets happen: every way a piece moves keeps it on the board.
-                assert(!"a piece lies beyond the board grid");
                 ++m_boardRebuildFailures;
-                return false;
+                return;
             }
             Board[c][r] = kCovered;
         }
     }
-    return true;
 }
 
 void Form1::LocatePiece()

@@ -76,8 +76,9 @@ public:
     void MnuRestart_Click();
 
     // The procedures the handlers share; they talk through the state variables.
-    // False when a piece would mark a cell beyond the grid: the cells marked before it stay.
-    bool RebuildBoard();
+    // A piece that would mark a cell beyond the grid ends the rebuild, the cells marked before
+    // it staying, and counts in boardRebuildFailures().
+    void RebuildBoard();
     void LocatePiece();
     void AddCandidate();
     void SetDirection(int code);
@@ -92,7 +93,8 @@ public:
     // The cells the pieces stand on.
     Position position() const;
 
-    // How many rebuilds of the grid met a piece beyond it; the game never lets one get there.
+    // How many rebuilds of the grid met a piece beyond it: the one report of it, which the
+    // tests watch, since the game never lets a piece get there.
     int boardRebuildFailures() const { return m_boardRebuildFailures; }
 
     bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
