@@ -42,6 +42,17 @@ struct ActiveGame : LoadedGame {
         return focus() == widget;
     }
     QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
+    // By keys, piece 5 left into the gap, then piece 6 offered left or up (`second` presses it).
+    bool offerSixLeftOrUp(Qt::Key second = Qt::Key_Space)
+    {
+        if (!tabTo(view.piece(5)))
+            return false;
+        press(Qt::Key_Space);
+        if (!tabTo(view.piece(6)))
+            return false;
+        press(second);
+        return view.marker(0)->isVisible();
+    }
 };
 
 QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -120,11 +131,7 @@ private slots:
     void otherArrowsWaitForTheChoice()
     {
         ActiveGame game;
-        QVERIFY(game.tabTo(game.view.piece(5)));
-        game.press(Qt::Key_Space);
-        QVERIFY(game.tabTo(game.view.piece(6)));
-        game.press(Qt::Key_Return);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(game.offerSixLeftOrUp(Qt::Key_Return));
         QCOMPARE(game.focus(), game.view.solutionButton());
         game.press(Qt::Key_Right);
         game.press(Qt::Key_Down);
@@ -167,11 +174,7 @@ private slots:
     void theMenusKeepTheirArrows()
     {
         ActiveGame game;
-        QVERIFY(game.tabTo(game.view.piece(5)));
-        game.press(Qt::Key_Space);
-        QVERIFY(game.tabTo(game.view.piece(6)));
-        game.press(Qt::Key_Space);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(game.offerSixLeftOrUp());
 
         game.view.menuBar()->setFocus(Qt::MenuBarFocusReason);  // as Alt leaves it
         QTest::keyClick(game.view.menuBar(), Qt::Key_Left);
