@@ -42,12 +42,6 @@ void Form1::LocatePiece()
     CurCol = cellIndexOf(CurLeft);
 }
 
-Position Form1::position() const
-{
-    Position position;
-    for (int i = 0; i < kPieceCount; ++i)
-        position.pieces[i] = {cellIndexOf(Int16(Command1[i].Left)), cellIndexOf(Int16(Command1[i].Top))};
-    return position;
-}
+Position Form1::position() const { return positionOf(savedPosition()); }
 
 }  // namespace trabadillo

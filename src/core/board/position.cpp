@@ -7,20 +7,30 @@ namespace trabadillo {
 
 namespace {
 
-using Coverage = std::array<std::array<bool, kRows + 1>, kColumns + 1>;  // [column][row], from 1
-
 bool onBoard(int column, int row) { return column >= 1 && column <= kColumns && row >= 1 && row <= kRows; }
+
+// How many pieces cover each cell of the board ([column][row], from 1), and whether any piece
+// reaches beyond it.
+struct Coverage {
+    std::array<std::array<int, kRows + 1>, kColumns + 1> pieces{};
+    bool beyondTheBoard = false;
+};
 
 Coverage coverageOf(const Position &position)
 {
-    Coverage covered{};
+    Coverage coverage;
     for (int piece = 0; piece < kPieceCount; ++piece) {
         const Cell at = position.pieces[piece];
-        for (const CellOffset &cell : coveredCells(kindOf(piece)))
-            if (onBoard(at.column + cell.dc, at.row + cell.dr))
-                covered[at.column + cell.dc][at.row + cell.dr] = true;
+        for (const CellOffset &cell : coveredCells(kindOf(piece))) {
+            const int column = at.column + cell.dc;
+            const int row = at.row + cell.dr;
+            if (onBoard(column, row))
+                ++coverage.pieces[column][row];
+            else
+                coverage.beyondTheBoard = true;
+        }
     }
-    return covered;
+    return coverage;
 }
 
 constexpr int kWinningPiece = 3;
@@ -38,16 +48,13 @@ Position startPosition()
 
 bool isPlayable(const Position &position)
 {
-    std::array<std::array<int, kRows + 1>, kColumns + 1> covered{};
-    for (int piece = 0; piece < kPieceCount; ++piece) {
-        const Cell at = position.pieces[piece];
-        for (const CellOffset &cell : coveredCells(kindOf(piece))) {
-            const int column = at.column + cell.dc;
-            const int row = at.row + cell.dr;
-            if (!onBoard(column, row) || ++covered[column][row] > 1)
+    const Coverage coverage = coverageOf(position);
+    if (coverage.beyondTheBoard)
+        return false;
+    for (int column = 1; column <= kColumns; ++column)
+        for (int row = 1; row <= kRows; ++row)
+            if (coverage.pieces[column][row] > 1)
                 return false;
-        }
-    }
     return true;
 }
 
@@ -63,7 +70,7 @@ Position afterMove(Position position, int piece, int direction)
 
 std::vector<int> freeDirections(const Position &position, int piece)
 {
-    const Coverage covered = coverageOf(position);
+    const Coverage coverage = coverageOf(position);
     const Cell at = position.pieces[piece];
     std::vector<int> directions;
     for (int direction = 0; direction < int(kDirections.size()); ++direction) {
@@ -71,7 +78,7 @@ std::vector<int> freeDirections(const Position &position, int piece)
         for (const CellOffset &cell : probeCells(kindOf(piece), direction)) {
             const int column = at.column + cell.dc;
             const int row = at.row + cell.dr;
-            free = free && onBoard(column, row) && !covered[column][row];
+            free = free && onBoard(column, row) && coverage.pieces[column][row] == 0;
         }
         if (free)
             directions.push_back(direction);
@@ -81,11 +88,11 @@ std::vector<int> freeDirections(const Position &position, int piece)
 
 std::vector<Cell> freeCells(const Position &position)
 {
-    const Coverage covered = coverageOf(position);
+    const Coverage coverage = coverageOf(position);
     std::vector<Cell> cells;
     for (int column = 1; column <= kColumns; ++column)
         for (int row = 1; row <= kRows; ++row)
-            if (!covered[column][row])
+            if (coverage.pieces[column][row] == 0)
                 cells.push_back({column, row});
     return cells;
 }
