@@ -14,6 +14,7 @@
 #include "core/board/directions.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/graphical_button.h"
+#include "qt/widgets/spoken_notice.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
@@ -360,6 +361,49 @@ private slots:
         marker->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(game.form.Command1[6].Top, 920);
         QCOMPARE(game.form.Steps, 2);
+    }
+
+    // What a key did is heard through a notification that comes into view with the sentence,
+    // once for each action, the same sentence twice included; drawing again says nothing, and
+    // the notification shows nothing on the screen.
+    void actionsAreSpokenThroughANotification()
+    {
+        ActiveGame game;
+        QWidget *notice = game.view.findChild<SpokenNotice *>();
+        QVERIFY(notice);
+        struct ShowCounter : QObject {
+            int shows = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                shows += event->type() == QEvent::Show;
+                return false;
+            }
+        } counter;
+        notice->installEventFilter(&counter);
+
+        QVERIFY(game.tabTo(game.view.piece(0)));
+        game.press(Qt::Key_Space);
+        QCOMPARE(counter.shows, 1);
+        QAccessibleInterface *heard = reader(notice);
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), "Ficha 0 no puede moverse.");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(game.focus(), game.view.solutionButton());
+        QVERIFY(game.tabTo(game.view.piece(0)));
+        game.press(Qt::Key_Return);
+        QCOMPARE(counter.shows, 2);
+        game.view.render();
+        QCOMPARE(counter.shows, 2);
+
+        QVERIFY(game.offerSixLeftOrUp());
+        game.press(Qt::Key_Up);
+        QCOMPARE(heard->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
+
+        QWidget *client = game.view.clientArea();
+        const QImage withNotice = client->grab().toImage();
+        notice->hide();
+        QCOMPARE(client->grab().toImage(), withNotice);
+        QVERIFY(!notice->focusPolicy());
     }
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/board/directions.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -60,6 +61,12 @@ void Form1::Command1_Click(int Index)
 
     RebuildBoard();
     showSteps();
+    if (CandidateCount == 0)
+        m_announcement.say(spokenCannotMove(Index));
+    else if (CandidateCount == 1)
+        m_announcement.say(spokenMove(Index, position(), Steps));
+    else if (CandidateCount == 2)
+        m_announcement.say(spokenChoice(Index, position()));
 
     if (isWon(position()))
         m_desktop.messageBoxes.inform(kWinNotice);

@@ -97,4 +97,21 @@ std::vector<Cell> freeCells(const Position &position)
     return cells;
 }
 
+std::vector<int> overlappingPieces(const Position &position, int piece)
+{
+    std::vector<int> others;
+    for (int other = 0; other < kPieceCount; ++other) {
+        if (other == piece)
+            continue;
+        bool shared = false;
+        for (const CellOffset &mine : coveredCells(kindOf(piece)))
+            for (const CellOffset &theirs : coveredCells(kindOf(other)))
+                shared = shared || (position.pieces[piece].column + mine.dc == position.pieces[other].column + theirs.dc
+                                    && position.pieces[piece].row + mine.dr == position.pieces[other].row + theirs.dr);
+        if (shared)
+            others.push_back(other);
+    }
+    return others;
+}
+
 }  // namespace trabadillo

@@ -40,4 +40,8 @@ std::vector<int> freeDirections(const Position &position, int piece);
 // The cells of the board that no piece covers, column by column.
 std::vector<Cell> freeCells(const Position &position);
 
+// The other pieces that share a cell with `piece`, in index order: in edit mode, those it
+// lies on or under.
+std::vector<int> overlappingPieces(const Position &position, int piece);
+
 }  // namespace trabadillo

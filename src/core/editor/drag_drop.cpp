@@ -1,5 +1,6 @@
 // Placing pieces in edit mode by dragging them onto the board, snapped to the nearest cell.
 #include "core/main_window/form1.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -35,6 +36,8 @@ void Form1::Command1_MouseDown(int Index, int Button, int /*Shift*/, double /*X*
     // Behind every other piece but still on the background, so that a piece it covered shows.
     ZOrder.sendToBack(Index);
     ZOrder.sendToBack(kFondoBot);
+    if (!isPlayMode())
+        m_announcement.say(spokenSentBehind(Index));
 }
 
 void Form1::Command1_StartDrag(int /*Index*/)
@@ -77,8 +80,11 @@ void Form1::PlaceDraggedPiece()
     CommandButton &piece = Command1[DragPiece];
     const float right = float(DragX) + float(piece.Width);
     const float bottom = float(DragY) + float(piece.Height);
-    if (!(right < kPlacementRight && bottom < kPlacementBottom && DragX != 0 && DragY != 0))
-        return;  // it would leave the board: it stays where it was, silently
+    if (!(right < kPlacementRight && bottom < kPlacementBottom && DragX != 0 && DragY != 0)) {
+        // It would leave the board: it stays where it was, and only a screen reader hears of it.
+        m_announcement.say(spokenPlacementRefused(DragPiece));
+        return;
+    }
 
     if (piece.Left != DragX || piece.Top != DragY)
         HScroll1.Enabled = false;  // the viewer's steps only fit the solution's own positions
@@ -86,6 +92,7 @@ void Form1::PlaceDraggedPiece()
     piece.Top = DragY;
     ZOrder.bringToFront(DragPiece);
     ZOrder.sendToBack(kFondoBot);
+    m_announcement.say(spokenPlacement(DragPiece, position()));
 }
 
 }  // namespace trabadillo

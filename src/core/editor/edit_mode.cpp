@@ -1,5 +1,6 @@
 // Play mode and edit mode, told apart by the caption of the "Editar" menu entry.
 #include "core/main_window/form1.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -16,6 +17,7 @@ void Form1::MnuPrepara_Click()
         MnuSave.Enabled = false;
         // A choice between two destinations would outlive the pieces it was made for.
         hideMarkers();
+        m_announcement.say(spokenEditModeEntered());
         return;
     }
 
@@ -31,6 +33,7 @@ void Form1::MnuPrepara_Click()
         return;
     }
     ReturnToPlayMode();
+    m_announcement.say(spokenEditModeLeft(Steps));
 }
 
 void Form1::ReturnToPlayMode()

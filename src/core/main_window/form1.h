@@ -10,6 +10,7 @@
 #include "core/desktop/desktop.h"
 #include "core/desktop/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
+#include "core/texts/announcement.h"
 
 namespace trabadillo {
 
@@ -107,6 +108,9 @@ public:
     // whenever the count has grown since it last looked.
     int command2FocusRequests() const { return m_command2FocusRequests; }
 
+    // What the last action did, for a screen reader to say at once.
+    const Announcement &announcement() const { return m_announcement; }
+
 private:
     void setCommand2Focus();
     // The marker on the cell that the pending piece would move into that way, or -1.
@@ -121,6 +125,7 @@ private:
     ModalWindows m_modalWindows;  // before m_desktop, which opens its windows through it
     Desktop m_desktop;
     int m_command2FocusRequests = 0;
+    Announcement m_announcement;
     int m_boardRebuildFailures = 0;
 };
 

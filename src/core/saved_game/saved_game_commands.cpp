@@ -1,6 +1,7 @@
 // "Guardar", "Cargar" and "Reiniciar": the one saved game and the start layout.
 #include "core/main_window/form1.h"
 #include "core/saved_game/saved_game_format.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -9,7 +10,9 @@ void Form1::MnuSave_Click()
     if (!MnuSave.Enabled || !m_desktop.messageBoxes.askYesNo(kSaveQuestion))
         return;
     // The file is replaced whole or not at all, so a failed save keeps the last good game.
-    if (!m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
+    if (m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
+        m_announcement.say(spokenSaved());
+    else
         m_desktop.messageBoxes.inform(kSaveFailedNotice);
 }
 
@@ -25,6 +28,7 @@ void Form1::MnuLoad_Click()
         return;
     }
     resumePlayAt(position->left, position->top, position->steps);
+    m_announcement.say(spokenLoaded(Steps));
 }
 
 void Form1::MnuRestart_Click()
@@ -32,6 +36,7 @@ void Form1::MnuRestart_Click()
     if (!m_desktop.messageBoxes.askYesNo(kRestartQuestion))
         return;
     resumePlayAt(InitLeft, InitTop, 0);
+    m_announcement.say(spokenRestarted(Steps));
 }
 
 SavedPosition Form1::savedPosition() const

@@ -3,6 +3,7 @@
 #include "core/main_window/form1.h"
 #include "core/board/directions.h"
 #include "core/solution/solution_moves.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -31,6 +32,7 @@ void Form1::Command2_Click()
     RebuildBoard();
     ReturnToPlayMode();
     Command2.Enabled = false;
+    m_announcement.say(spokenSolutionStart(Command2.Caption, Steps));
 }
 
 void Form1::HScroll1_Change()
@@ -79,10 +81,12 @@ void Form1::ApplySolutionStep()
     if (direction < 0)
         return;
     SetDirection(direction);
-    CommandButton &piece = Command1[move[0] - '0'];
+    const int index = move[0] - '0';
+    CommandButton &piece = Command1[index];
     piece.Left += DeltaX * kCellSize;
     piece.Top += DeltaY * kCellSize;
     RebuildBoard();
+    m_announcement.say(spokenSolutionStep(V, index, direction));
 }
 
 }  // namespace trabadillo

@@ -30,13 +30,11 @@ std::string lines(const char *word, int first, int count)
     return text + "s " + std::to_string(first) + " y " + std::to_string(first + 1);
 }
 
-// Where a piece can go, said in this order.
-struct DirectionWords {
-    int direction;
-    const char *words;
-};
-constexpr DirectionWords kDirectionWords[] = {
-    {kUp, "arriba"}, {kDown, "abajo"}, {kLeft, "a la izquierda"}, {kRight, "a la derecha"}};
+std::string withoutTrailingSpaces(std::string text)
+{
+    text.erase(std::find_if(text.rbegin(), text.rend(), [](char c) { return c != ' '; }).base(), text.end());
+    return text;
+}
 
 std::string cellText(const Cell &cell)
 {
@@ -47,22 +45,38 @@ std::string cellText(const Cell &cell)
 
 std::string spokenPieceName(int piece) { return "Ficha " + std::to_string(piece); }
 
+std::string spokenPlace(int piece, const Cell &at)
+{
+    const PieceKind kind = kindOf(piece);
+    return lines("columna", at.column, widthInCells(kind)) + ", " + lines("fila", at.row, heightInCells(kind));
+}
+
+std::string spokenDirection(int direction)
+{
+    switch (direction) {
+    case kUp: return "arriba";
+    case kDown: return "abajo";
+    case kLeft: return "a la izquierda";
+    case kRight: return "a la derecha";
+    default: return "";
+    }
+}
+
 std::string spokenPieceDescription(int piece, int left, int top)
 {
     const PieceKind kind = kindOf(piece);
-    const int width = widthInCells(kind);
-    const int height = heightInCells(kind);
-    return std::string(shapeWord(kind)) + ", " + std::to_string(width) + " por " + std::to_string(height) + "; "
-        + lines("columna", cellIndexOf(Int16(left)), width) + ", " + lines("fila", cellIndexOf(Int16(top)), height);
+    return std::string(shapeWord(kind)) + ", " + std::to_string(widthInCells(kind)) + " por "
+        + std::to_string(heightInCells(kind)) + "; "
+        + spokenPlace(piece, {cellIndexOf(Int16(left)), cellIndexOf(Int16(top))});
 }
 
 std::string spokenPieceDescription(int piece, int left, int top, const Position &position)
 {
     const std::vector<int> free = freeDirections(position, piece);
     std::string moves;
-    for (const DirectionWords &way : kDirectionWords) {
-        if (std::find(free.begin(), free.end(), way.direction) != free.end())
-            moves += (moves.empty() ? "puede ir " : " o ") + std::string(way.words);
+    for (int direction : kSpokenDirectionOrder) {
+        if (std::find(free.begin(), free.end(), direction) != free.end())
+            moves += (moves.empty() ? "puede ir " : " o ") + spokenDirection(direction);
     }
     return spokenPieceDescription(piece, left, top) + "; " + (moves.empty() ? "no puede moverse" : moves);
 }
@@ -91,6 +105,13 @@ std::string spokenCounterName(const std::string &caption, const std::string &cou
 std::string spokenSolutionBarName(const std::string &buttonCaption, int step)
 {
     return buttonCaption + ", paso " + std::to_string(step) + " de " + std::to_string(kSolutionSteps);
+}
+
+std::string spokenAboutWindowName(const std::string &title, const std::string &mailCaption, const std::string &mail,
+                                  const std::string &webCaption, const std::string &web)
+{
+    return title + ". " + withoutTrailingSpaces(mailCaption) + " " + mail + ". " + withoutTrailingSpaces(webCaption)
+        + " " + web;
 }
 
 }  // namespace trabadillo

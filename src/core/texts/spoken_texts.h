@@ -4,8 +4,10 @@
 // has no text of its own.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/board/directions.h"
 #include "core/board/piece_catalogue.h"
 #include "core/board/position.h"
 
@@ -17,6 +19,13 @@ inline const std::string kSpokenAboutIconName = "Icono de Trabadillo";
 inline const std::string kSpokenAboutLogoName = "Tablero de Trabadillo";
 
 std::string spokenPieceName(int piece);  // "Ficha 3"
+
+// The cells a piece covers with its top-left corner on `at`: "columnas 1 y 2, filas 2 y 3".
+std::string spokenPlace(int piece, const Cell &at);
+
+// Which way a piece slides: "arriba", "a la izquierda"; the ways are always said in this order.
+std::string spokenDirection(int direction);
+inline constexpr std::array<int, 4> kSpokenDirectionOrder = {kUp, kDown, kLeft, kRight};
 
 // "grande, 2 por 2; columnas 1 y 2, filas 2 y 3" for a piece whose top-left corner stands at
 // (left, top) in twips.
@@ -36,5 +45,11 @@ std::string spokenCounterName(const std::string &caption, const std::string &cou
 
 // The solution's scrollbar, named after the button that opens it: "Solución, paso 3 de 172".
 std::string spokenSolutionBarName(const std::string &buttonCaption, int step);
+
+// The about window, named by its title and its two addresses under their captions, which a
+// screen reader would otherwise not read as it opens: "Trabadillo 1.0. Email: tb@example.org.
+// Web: example.org".
+std::string spokenAboutWindowName(const std::string &title, const std::string &mailCaption, const std::string &mail,
+                                  const std::string &webCaption, const std::string &web);
 
 }  // namespace trabadillo

@@ -125,6 +125,13 @@ void AboutWindowView::render()
     const QIcon &icon = m_form.ShowsMainWindowIcon ? m_mainWindowIcon : m_designIcon;
     m_imgIcono->setPixmap(icon.pixmap(m_imgIcono->size()));
     setWindowIcon(icon);
+    // A screen reader names the window as it opens, and reads its plain texts after that name;
+    // the title and the two links are not among those, so the name carries them.
+    const QString name = QString::fromStdString(spokenAboutWindowName(
+        m_form.lblTitulo.Caption, m_form.lblTexEmail.Caption, m_form.lblMail.Caption, m_form.lblTexWeb.Caption,
+        m_form.lblURL.Caption));
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 bool AboutWindowView::event(QEvent *event)

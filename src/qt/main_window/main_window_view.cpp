@@ -20,6 +20,7 @@
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/graphical_button.h"
 #include "qt/widgets/push_button.h"
+#include "qt/widgets/spoken_notice.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/design_units.h"
 #include "qt/widgets/event_codes.h"
@@ -143,6 +144,8 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_hScroll1 = new SolutionScrollBar(m_client);
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
+
+    m_notice = new SpokenNotice(m_client);
 
     m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
                                    [this](const std::function<void()> &handler) { return handle(handler); }, this);
@@ -294,6 +297,11 @@ void MainWindowView::render()
     if (form.command2FocusRequests() != m_handledFocusRequests) {
         m_handledFocusRequests = form.command2FocusRequests();
         m_command2->setFocus(Qt::OtherFocusReason);
+    }
+    // After the focus, so that a screen reader says where the focus went, then what happened.
+    if (form.announcement().count() != m_spokenAnnouncements) {
+        m_spokenAnnouncements = form.announcement().count();
+        m_notice->speak(text(form.announcement().sentence()));
     }
     if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
         QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done

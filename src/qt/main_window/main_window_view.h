@@ -22,6 +22,7 @@ class BoardBackground;
 class BoardDragDrop;
 class GraphicalButton;
 class ClickLabel;
+class SpokenNotice;
 
 class MainWindowView : public QMainWindow {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     QScrollBar *scrollBar() const { return m_hScroll1; }
     QWidget *clientArea() const { return m_client; }
     BoardDragDrop *dragDrop() const { return m_dragDrop; }
+    SpokenNotice *notice() const { return m_notice; }
 
 protected:
     bool event(QEvent *event) override;
@@ -70,8 +72,10 @@ private:
     QPushButton *m_command2 = nullptr;
     QScrollBar *m_hScroll1 = nullptr;
     BoardDragDrop *m_dragDrop = nullptr;
-    int m_handledFocusRequests = 0;
-    QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus  // the core's count of focus requests when last drawn
+    SpokenNotice *m_notice = nullptr;
+    int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
+    int m_spokenAnnouncements = 0;   // and of its announcements
+    QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus
     // The splash comes first: the window's first activation follows one of ours.
     bool m_lastOtherWindowWasOurs = true;
 

@@ -2,9 +2,12 @@
 #include <QtTest>
 
 #include "core/board/geometry.h"
+#include "core/texts/spoken_reports.h"
 #include "core/texts/spoken_texts.h"
 
 using namespace trabadillo;
+
+Q_DECLARE_METATYPE(trabadillo::Cell)
 
 class TestSpokenTexts : public QObject {
     Q_OBJECT
@@ -64,6 +67,33 @@ private slots:
         const std::string cells = spokenPieceDescription(piece, cellLeft(at.column), cellTop(at.row));
         QCOMPARE(spokenPieceDescription(piece, cellLeft(at.column), cellTop(at.row), position), cells + "; " + moves.toStdString());
         QCOMPARE(spokenFreeCells(position), free.toStdString());
+    }
+
+    // A piece laid on several others names them all; one on free cells names none.
+    void placementsNameThePiecesBelow_data()
+    {
+        QTest::addColumn<Cell>("at");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("two") << Cell{4, 2} << "Ficha 3 a columnas 4 y 5, filas 2 y 3, sobre las fichas 5 y 6";
+        QTest::newRow("one") << Cell{1, 1} << "Ficha 3 a columnas 1 y 2, filas 1 y 2, sobre la ficha 0";
+        QTest::newRow("three") << Cell{2, 3} << "Ficha 3 a columnas 2 y 3, filas 3 y 4, sobre las fichas 4, 7 y 8";
+    }
+    void placementsNameThePiecesBelow()
+    {
+        QFETCH(Cell, at);
+        QFETCH(QString, said);
+        Position position = startPosition();
+        position.pieces[3] = at;
+        QCOMPARE(QString::fromStdString(spokenPlacement(3, position)), said);
+        position.pieces[3] = {1, 2};
+        position.pieces[5] = {4, 2};
+        QCOMPARE(spokenPlacement(5, position), "Ficha 5 a columna 4, fila 2");
+    }
+
+    void theAboutWindowIsNamedByItsTitleAndAddresses()
+    {
+        QCOMPARE(spokenAboutWindowName("Trabadillo 1.0", "Email: ", "tb@example.org", "Web:", "example.org"),
+                 "Trabadillo 1.0. Email: tb@example.org. Web: example.org");
     }
 };
 
