@@ -192,6 +192,50 @@ private slots:
         QCOMPARE(game.form.Command1[6].Top, 1720);
     }
 
+    // A menu opened by the mouse, then Right onto "Editar", which has no menu: the menu bar
+    // stays lit and keeps the keys until it lets them go; no key moves a piece meanwhile.
+    void aLitMenuBarKeepsTheKeys()
+    {
+        ActiveGame game;
+        QVERIFY(game.offerSixLeftOrUp());
+        QMenuBar *bar = game.view.menuBar();
+        QAction *gameMenu = game.view.findChild<QMenu *>()->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu).center());
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(game.focus(), key);
+        QCOMPARE(game.form.Steps, 1);
+        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(game.form.isPlayMode());
+
+        QTest::keyClick(game.focus(), Qt::Key_Return);  // "Editar" itself
+        QVERIFY(!game.form.isPlayMode());
+        QVERIFY(!bar->activeAction());
+        QVERIFY(game.tabTo(game.view.piece(9)));
+        QTest::keyClick(game.focus(), Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(game.form.Command1[9].Top, 1720);  // the keys are the board's again
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu).center());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_VERIFY(bar->activeAction());
+        QTest::keyClick(game.focus(), Qt::Key_Escape);
+        QVERIFY(!bar->activeAction());
+        QTest::keyClick(game.focus(), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(game.form.Command1[9].Top, 2520);
+
+        // A key the bar has no use for lets it go and does its own work.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu).center());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_VERIFY(bar->activeAction());
+        QTest::keyClick(game.focus(), Qt::Key_Up, Qt::ControlModifier);
+        QVERIFY(!bar->activeAction());
+        QCOMPARE(game.form.Command1[9].Top, 1720);
+    }
+
     // In edit mode Ctrl and an arrow place the focused piece a cell that way, as a drop there
     // would: onto another piece too, never past the edge, and then in front.
     void editModeFromTheKeyboard_data()

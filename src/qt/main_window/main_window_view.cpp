@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -56,6 +57,10 @@ void speakDescription(QWidget *widget, const QString &description)
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
 }
+
+// The keys a lit menu bar moves between its entries and chooses one with.
+constexpr Qt::Key kMenuBarKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
 
 // The menu bar as the design lists it: each entry with its name (the action's objectName),
 // the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
@@ -340,6 +345,23 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         || !m_client->isAncestorOf(static_cast<QWidget *>(watched)) || QApplication::activePopupWidget())
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (menuBar()->activeAction()) {
+        // Still lit after a menu opened by the mouse closed on an entry with no menu: the bar
+        // keeps the keys it moves and chooses with until it lets them go; any other key lets
+        // it go at once. Then the reader hears where the focus is.
+        const bool barKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && std::find(std::begin(kMenuBarKeys), std::end(kMenuBarKeys), key->key()) != std::end(kMenuBarKeys);
+        if (barKey)
+            QCoreApplication::sendEvent(menuBar(), key);
+        else
+            menuBar()->setActiveAction(nullptr);
+        if (!menuBar()->activeAction() && QApplication::focusWidget()) {
+            QAccessibleEvent focus(QApplication::focusWidget(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        if (barKey)
+            return true;
+    }
     int code = keyCode(key->key());
     if (code == 0 || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
         return QMainWindow::eventFilter(watched, event);
