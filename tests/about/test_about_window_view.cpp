@@ -108,6 +108,10 @@ private slots:
         QVERIFY(about.view.isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(about.view.icon())->text(QAccessible::Name), "Icono de Trabadillo");
         QCOMPARE(QAccessible::queryAccessibleInterface(about.view.logo())->text(QAccessible::Name), "Tablero de Trabadillo");
+        // The reader names the window as it opens, with the title and the addresses that it
+        // would not read among the plain texts; the window manager keeps the short title.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&about.view)->text(QAccessible::Name),
+                 "Trabadillo 1.0. Email: tb@example.org. Web: example.org");
     }
 
     // Once active it shows the main window's icon, in its picture and as its own, not the

@@ -333,6 +333,19 @@ private slots:
                 if (board.pixel(x, y) != boardWithFocus.pixel(x, y))
                     light += QColor(boardWithFocus.pixel(x, y)).lightness() > 200 ? 1 : -1000;
         QVERIFY2(light > 100, qPrintable(QString::number(light)));
+
+        // The pieces cover all of the board's edge: its mark is drawn above them, all round.
+        QWidget *client = game.view.clientArea();
+        const QImage seenWithFocus = client->grab().toImage();
+        game.press(Qt::Key_Tab);
+        QVERIFY(game.focus() != game.view.fondoBot());
+        const QImage seen = client->grab().toImage();
+        const QRect edge = game.view.fondoBot()->geometry();
+        int marked = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                marked += seen.pixel(x, y) != seenWithFocus.pixel(x, y);
+        QVERIFY2(marked > edge.width() + edge.height(), qPrintable(QString::number(marked)));
     }
 
     void theWindowKeepsItsSize()
@@ -407,14 +420,15 @@ private slots:
         QCOMPARE(game.form.Steps, 2);
     }
 
-    // What a key did is heard through a notification that comes into view with the sentence,
-    // once for each action, the same sentence twice included; drawing again says nothing, and
-    // the notification shows nothing on the screen.
-    void actionsAreSpokenThroughANotification()
+    // What a key did is said once for each action, the same sentence twice included, and
+    // drawing again says nothing. Before Qt 6.8 a notification comes into view with it, and
+    // shows nothing on the screen.
+    void actionsAreSpokenOnce()
     {
         ActiveGame game;
-        QWidget *notice = game.view.findChild<SpokenNotice *>();
+        auto *notice = game.view.findChild<SpokenNotice *>();
         QVERIFY(notice);
+        QSignalSpy spoken(notice, &SpokenNotice::spoken);
         struct ShowCounter : QObject {
             int shows = 0;
             bool eventFilter(QObject *, QEvent *event) override
@@ -427,27 +441,33 @@ private slots:
 
         QVERIFY(game.tabTo(game.view.piece(0)));
         game.press(Qt::Key_Space);
-        QCOMPARE(counter.shows, 1);
-        QAccessibleInterface *heard = reader(notice);
-        QCOMPARE(heard->role(), QAccessible::Notification);
-        QCOMPARE(heard->text(QAccessible::Name), "Ficha 0 no puede moverse.");
-        QVERIFY(notice->isVisible());
+        QCOMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.at(0).at(0).toString(), "Ficha 0 no puede moverse.");
         QCOMPARE(game.focus(), game.view.solutionButton());
         QVERIFY(game.tabTo(game.view.piece(0)));
         game.press(Qt::Key_Return);
-        QCOMPARE(counter.shows, 2);
+        QCOMPARE(spoken.size(), 2);
         game.view.render();
-        QCOMPARE(counter.shows, 2);
+        QCOMPARE(spoken.size(), 2);
 
         QVERIFY(game.offerSixLeftOrUp());
         game.press(Qt::Key_Up);
-        QCOMPARE(heard->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
+        QCOMPARE(spoken.last().at(0).toString(), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 
+        QAccessibleInterface *heard = reader(notice);
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
+#if TRABADILLO_QT_ANNOUNCES
+        QCOMPARE(counter.shows, 0);
+#else
+        QCOMPARE(counter.shows, spoken.size());
+        QVERIFY(notice->isVisible());
         QWidget *client = game.view.clientArea();
         const QImage withNotice = client->grab().toImage();
         notice->hide();
         QCOMPARE(client->grab().toImage(), withNotice);
-        QVERIFY(!notice->focusPolicy());
+#endif
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     }
 };
 

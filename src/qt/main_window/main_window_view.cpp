@@ -18,6 +18,7 @@
 #include "core/texts/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/widgets/board_background.h"
+#include "qt/widgets/focus_mark.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/graphical_button.h"
 #include "qt/widgets/push_button.h"
@@ -150,6 +151,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
 
+    m_boardFocusMark = new FocusMark(m_fondoBot);
     m_notice = new SpokenNotice(m_client);
 
     m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
@@ -260,6 +262,7 @@ void MainWindowView::render()
     speakDescription(this, text(spokenFreeCells(position)));
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
+    m_boardFocusMark->raise();
 
     place(m_label2, form.Label2);
     m_label2->setText(text(form.Label2.Caption));

@@ -22,6 +22,7 @@ class BoardBackground;
 class BoardDragDrop;
 class GraphicalButton;
 class ClickLabel;
+class FocusMark;
 class SpokenNotice;
 
 class MainWindowView : public QMainWindow {
@@ -73,6 +74,7 @@ private:
     QScrollBar *m_hScroll1 = nullptr;
     BoardDragDrop *m_dragDrop = nullptr;
     SpokenNotice *m_notice = nullptr;
+    FocusMark *m_boardFocusMark = nullptr;  // the board's, above the pieces
     int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
     int m_spokenAnnouncements = 0;   // and of its announcements
     QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus

@@ -1,13 +1,15 @@
 #include "qt/widgets/spoken_notice.h"
 
 #include <QAccessibleWidget>
+#if TRABADILLO_QT_ANNOUNCES
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace trabadillo {
 
 namespace {
 
-// Screen readers speak an object of role notification whenever it comes into view, with its
-// name; a change of a name or a description they drop unless it belongs to the focus.
+// A notification is read by its name, which is the sentence.
 class NoticeInterface : public QAccessibleWidget {
 public:
     explicit NoticeInterface(SpokenNotice *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
@@ -30,7 +32,7 @@ SpokenNotice::SpokenNotice(QWidget *parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(notices), true);
     Q_UNUSED(factoryInstalled);
-    // One pixel that paints nothing and lets every click through: it only has to be showing.
+    // One pixel that paints nothing and lets every click through: it only has to come into view.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
@@ -39,10 +41,16 @@ SpokenNotice::SpokenNotice(QWidget *parent)
 
 void SpokenNotice::speak(const QString &sentence)
 {
-    // Shown anew for every sentence, the same one twice included.
-    hide();
     m_sentence = sentence;
+#if TRABADILLO_QT_ANNOUNCES
+    QAccessibleAnnouncementEvent announcement(this, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Into view anew for every sentence, the same one twice included.
+    hide();
     show();
+#endif
+    emit spoken(sentence);
 }
 
 }  // namespace trabadillo

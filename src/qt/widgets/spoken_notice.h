@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+// How a sentence reaches the reader. Qt 6.8 has announcements of its own, which Orca speaks as
+// they are. Before it, an object of role notification that comes into view is the one way that
+// Orca speaks: it drops a changed name or description unless it belongs to the focus.
+#define TRABADILLO_QT_ANNOUNCES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 namespace trabadillo {
 
 class SpokenNotice : public QWidget {
@@ -13,6 +18,9 @@ public:
 
     void speak(const QString &sentence);
     QString sentence() const { return m_sentence; }
+
+signals:
+    void spoken(const QString &sentence);
 
 protected:
     void paintEvent(QPaintEvent *) override {}
