@@ -22,6 +22,7 @@ if [ "${1:-}" = "--tests" ]; then
         # the real program on a private X server, the installed game and its package
         xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
         openbox twm               # window managers that frame the window before and after it shows
+        orca at-spi2-core dbus-daemon  # the screen reader listening to a game by keys
         # building the Debian package the way Debian does, and its checks
         build-essential debhelper lintian autopkgtest
         # the benchmarks

@@ -9,7 +9,9 @@
 start_private_x() {
     local number_file number=
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    # -noreset: a server whose last client leaves resets itself, and a client that connects
+    # meanwhile is refused; the answer check below is such a last client.
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     private_x=$!
     for _ in $(seq 100); do
         number=$(grep -x '[0-9][0-9]*' "$number_file" || true)
