@@ -64,16 +64,16 @@ wait_until() {
     return 1
 }
 
-# Presses keys as xdotool names them ("Tab", "ctrl+Left"), holding a modifier as long as a
-# hand does: Orca drops presses shorter than about 50 ms.
+# Presses keys as xdotool names them ("Tab", "ctrl+Left", "alt"), holding a modifier, alone
+# or with a key, as long as a hand does: Orca drops presses shorter than about 50 ms.
 press() {
     local key
     for key in "$@"; do
-        if [[ $key == *+* ]]; then
-            xdotool keydown "${key%+*}" sleep 0.08 key "${key##*+}" sleep 0.04 keyup "${key%+*}"
-        else
-            xdotool key "$key"
-        fi
+        case $key in
+        *+*) xdotool keydown "${key%+*}" sleep 0.08 key "${key##*+}" sleep 0.04 keyup "${key%+*}" ;;
+        alt | ctrl | shift | super) xdotool keydown "$key" sleep 0.1 keyup "$key" ;;
+        *) xdotool key "$key" ;;
+        esac
     done
 }
 
