@@ -18,7 +18,7 @@ packages=(
 # What the tests and the benchmarks add.
 if [ "${1:-}" = "--tests" ]; then
     packages+=(
-        clang libclang-rt-14-dev  # libFuzzer, for the saved-game reader's fuzzing run
+        clang libclang-rt-dev     # libFuzzer, for the saved-game reader's fuzzing run (any release)
         # the real program on a private X server, the installed game and its package
         xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
         openbox twm               # window managers that frame the window before and after it shows
