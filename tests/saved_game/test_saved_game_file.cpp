@@ -2,14 +2,18 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "qt/saved_game/qt_saved_game_file.h"
@@ -69,7 +73,85 @@ private:
     rlimit m_old{};
 };
 
+mode_t modeAt(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+uid_t ownerOf(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
+}
+
+void writeFile(const QString &path, const std::string &text, mode_t mode)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(text));
+    file.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+constexpr uid_t kNobody = 65534;
+
+// While it lives, files are checked and made as an ordinary player's: as such a user when the
+// tests run as root (who may write any file), the folder and its files handed to that user.
+class AsAPlayer {
+public:
+    explicit AsAPlayer(const QString &folder)
+    {
+        if (::geteuid() != 0)
+            return;
+        QStringList entries = filesIn(folder);
+        entries.append(QStringLiteral("."));
+        for (const QString &entry : entries)
+            QCOMPARE(::lchown(QFile::encodeName(QDir(folder).filePath(entry)).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::setegid(kNobody), 0);
+        QCOMPARE(::seteuid(kNobody), 0);
+        m_changed = true;
+    }
+    ~AsAPlayer()
+    {
+        if (m_changed && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("could not become root again");
+    }
+    uid_t uid() const { return m_changed ? kNobody : ::geteuid(); }
+
+private:
+    bool m_changed = false;
+};
+
+// The umask for one test.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+// The system's calls, with the unnamed file refused as a filesystem without it refuses it.
+SaveCalls withoutUnnamedFiles()
+{
+    SaveCalls calls = systemSaveCalls();
+    calls.openUnnamed = [](int, mode_t) {
+        errno = EOPNOTSUPP;
+        return -1;
+    };
+    return calls;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(trabadillo::SaveCalls)
 
 class TestSavedGameFile : public QObject {
     Q_OBJECT
@@ -235,6 +317,164 @@ private slots:
         QVERIFY(QtSavedGameFile(real).replace(kSolvedFile));
         QVERIFY(QFile::link(real, dir.filePath("Trabadillo.ini")));
         QCOMPARE(QtSavedGameFile(dir.filePath("Trabadillo.ini")).read(4097), std::optional(kSolvedFile));
+    }
+
+    // What stood at the name, and what is left there after a save: the permission bits of an
+    // old file and never its special ones; a file the player made read-only stays as it is.
+    void whatIsLeftAtTheName_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<mode_t>("before");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<mode_t>("after");
+        QTest::newRow("the player's private file") << "file" << mode_t(0600) << true << mode_t(0600);
+        QTest::newRow("a file for everyone to read") << "file" << mode_t(0644) << true << mode_t(0644);
+        QTest::newRow("the player's read-only file") << "file" << mode_t(0444) << false << mode_t(0444);
+        QTest::newRow("another user's 6777 file, saved by root") << "other's" << mode_t(06777) << true << mode_t(0777);
+        QTest::newRow("a link") << "link" << mode_t(0) << true << mode_t(0644);
+    }
+    void whatIsLeftAtTheName()
+    {
+        QFETCH(QString, what);
+        QFETCH(mode_t, before);
+        QFETCH(bool, saved);
+        QFETCH(mode_t, after);
+        if (what == "other's" && ::geteuid() != 0)
+            QSKIP("another user's file is there only for root");
+        const Umask ordinary(022);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("Trabadillo.ini");
+        const QString target = elsewhere.filePath("precious");
+        if (what == "link") {
+            writeFile(target, kSolvedFile, 0600);
+            QVERIFY(QFile::link(target, path));
+        } else {
+            writeFile(path, kSolvedFile, before);
+        }
+        if (what == "other's") {
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), before), 0);  // chown clears set-uid
+        }
+        uid_t player = ::geteuid();
+        {
+            std::optional<AsAPlayer> player_;
+            if (what != "other's") {
+                player_.emplace(dir.path());
+                player = player_->uid();
+            }
+            QCOMPARE(QtSavedGameFile(path).replace(kStartLayoutFile), saved);
+        }
+        QCOMPARE(typeAt(path), mode_t(S_IFREG));
+        QCOMPARE(modeAt(path), after);
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(saved ? kStartLayoutFile : kSolvedFile));
+        QCOMPARE(ownerOf(path), saved ? player : what == "other's" ? kNobody : player);
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+        if (what == "link")
+            QCOMPARE(contentsOf(target), QByteArray::fromStdString(kSolvedFile));
+    }
+
+    // Where the filesystem has no modes (FAT answers ENOSYS, others EPERM or ENOTSUP), the old
+    // file's mode cannot be kept: every save goes through all the same.
+    void savesWhereModesCannotChange_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("ENOSYS") << ENOSYS;
+        QTest::newRow("EPERM") << EPERM;
+        QTest::newRow("ENOTSUP") << ENOTSUP;
+    }
+    void savesWhereModesCannotChange()
+    {
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        SaveCalls calls = systemSaveCalls();
+        int refused = 0;
+        calls.chmod = [&](int, mode_t) {
+            ++refused;
+            errno = error;
+            return -1;
+        };
+        QtSavedGameFile file(path, calls);
+        for (const std::string &game : {kSolvedFile, kStartLayoutFile, kSolvedFile})
+            QVERIFY(file.replace(game));
+        QCOMPARE(refused, 2);  // asked of every save but the first, which had no old file
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kSolvedFile));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+    }
+
+    // Nobody can read a private game through the file that replaces it: at no point while it
+    // is written is that file readable by more than the old one was, with an unnamed file or
+    // a named one.
+    void theNewFileIsNeverWiderThanTheOld_data()
+    {
+        QTest::addColumn<SaveCalls>("calls");
+        QTest::newRow("unnamed until whole") << systemSaveCalls();
+        QTest::newRow("named from the start") << withoutUnnamedFiles();
+    }
+    void theNewFileIsNeverWiderThanTheOld()
+    {
+        QFETCH(SaveCalls, calls);
+        const Umask none(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        writeFile(path, kSolvedFile, 0600);
+        std::vector<mode_t> seen;
+        const auto look = [&seen](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+                seen.push_back(status.st_mode & 07777);
+        };
+        SaveCalls watched = calls;
+        watched.chmod = [&](int fd, mode_t mode) {
+            look(fd);
+            const int result = calls.chmod(fd, mode);
+            look(fd);
+            return result;
+        };
+        watched.sync = [&](int fd) {
+            look(fd);
+            return calls.sync(fd);
+        };
+        QVERIFY(QtSavedGameFile(path, watched).replace(kStartLayoutFile));
+        QCOMPARE(seen.size(), 3u);
+        for (mode_t mode : seen)
+            QCOMPARE(mode, mode_t(0600));
+        QCOMPARE(modeAt(path), mode_t(0600));
+    }
+
+    // A save killed part way leaves nothing where the filesystem has unnamed files; where it
+    // has not, it leaves a hidden file that the next save clears. Another program's files, and
+    // a hidden file of a game still running, stay.
+    void aSaveCutShortLeavesNothingForLong()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
+        const auto killedWhileSaving = [&path](SaveCalls calls) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                calls.sync = [](int) { return ::raise(SIGKILL); };
+                QtSavedGameFile(path, calls).replace(kStartLayoutFile);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        };
+        QVERIFY(killedWhileSaving(systemSaveCalls()));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+        QVERIFY(killedWhileSaving(withoutUnnamedFiles()));
+        QCOMPARE(filesIn(dir.path()).size(), 2);
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kSolvedFile));
+
+        for (const char *other : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1"})
+            writeFile(dir.filePath(other), "", 0600);
+        const int running = ::open(QFile::encodeName(dir.filePath(".Trabadillo.ini.1.1")).constData(), O_RDONLY);
+        QCOMPARE(::flock(running, LOCK_EX), 0);  // as a game that saves there now holds it
+        QVERIFY(QtSavedGameFile(path).replace(kStartLayoutFile));
+        ::close(running);
+        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.1.1", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"}));
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
     }
 
     void unwritablePlacesFail_data()

@@ -1,8 +1,12 @@
 #include "qt/saved_game/qt_saved_game_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,17 +54,80 @@ bool writeAll(int fd, const std::string &text)
     return true;
 }
 
-// A new file of the game's own in `folder`, never one that stood there before nor through a
-// link: its name, and the open descriptor.
-std::pair<std::string, int> createTemporaryFile(int folder, const std::string &name)
+// The game's own hidden names beside the saved game, a new one each time:
+// ".Trabadillo.ini.<process>.<count>".
+std::string nextHiddenName(const std::string &name)
 {
-    static unsigned counter = 0;
+    static unsigned count = 0;
+    return "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++count);
+}
+
+// Whether `entry` is one of the game's own hidden names beside `name`.
+bool isHiddenName(std::string_view entry, const std::string &name)
+{
+    const std::string prefix = "." + name + ".";
+    if (!entry.starts_with(prefix))
+        return false;
+    entry.remove_prefix(prefix.size());
+    const std::size_t dot = entry.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string_view::npos && digits(entry.substr(0, dot)) && digits(entry.substr(dot + 1));
+}
+
+// While a save writes its hidden file, it holds a lock on it, which ends with the process.
+void markInUse(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
+
+// What a save of the game cut short left behind (a kill, a power cut): regular files of this
+// user's under the game's own hidden names that no save holds. Another program's files, and
+// the one a game still running writes, stay.
+void removeStaleHiddenFiles(int folder, const std::string &name)
+{
+    DIR *entries = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!entries)
+        return;
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat status {};
+        if (!isHiddenName(entry->d_name, name)
+            || ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        constexpr int kLooking = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::openat(::dirfd(entries), entry->d_name, O_RDONLY | kLooking);
+        if (fd < 0)
+            fd = ::openat(::dirfd(entries), entry->d_name, O_WRONLY | kLooking);  // a write-only game's
+        const Descriptor file(fd);
+        if (file.isOpen() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+// Gives the unnamed file `fd` a fresh hidden name in `folder`; empty when it cannot (no
+// /proc to name it through).
+std::string nameUnnamed(int folder, int fd, const std::string &name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-        const int fd = ::openat(folder, temporary.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        const std::string hidden = nextHiddenName(name);
+        if (::linkat(AT_FDCWD, self.c_str(), folder, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return hidden;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// A new file of the game's own in `folder` under a fresh hidden name, never one that stood
+// there before nor through a link: its name, and the open descriptor.
+std::pair<std::string, int> createHiddenFile(int folder, const std::string &name, mode_t mode)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string hidden = nextHiddenName(name);
+        const int fd = ::openat(folder, hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0)
-            return {temporary, fd};
+            return {hidden, fd};
         if (errno != EEXIST)
             break;
     }
@@ -82,8 +149,18 @@ void keepRunningWhenFilesGrowTooLarge()
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
-QtSavedGameFile::QtSavedGameFile(QString path)
+SaveCalls systemSaveCalls()
+{
+    return {
+        [](int folder, mode_t mode) { return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); },
+        [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+        [](int fd) { return ::fsync(fd); },
+    };
+}
+
+QtSavedGameFile::QtSavedGameFile(QString path, SaveCalls calls)
     : m_path(std::move(path))
+    , m_calls(std::move(calls))
 {
 }
 
@@ -102,20 +179,50 @@ bool QtSavedGameFile::replace(const std::string &text)
     const bool hadOld = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (hadOld ? !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode) : errno != ENOENT)
         return false;
-
-    auto [temporary, fd] = createTemporaryFile(folder.get(), name);
-    Descriptor file(fd);
-    if (!file.isOpen())
+    const bool oldFile = hadOld && S_ISREG(old.st_mode);
+    // A saved game the player made read-only stays as it is, as writing into it would.
+    if (oldFile && ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
-    // An old game keeps the permissions it had; a new one gets the ordinary ones.
-    bool written = (!hadOld || !S_ISREG(old.st_mode) || ::fchmod(file.get(), old.st_mode & 07777) == 0)
-        && writeAll(file.get(), text) && ::fsync(file.get()) == 0;
-    written = file.close() && written;
-    if (!written || ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
+    removeStaleHiddenFiles(folder.get(), name);
+
+    // An old game keeps its permissions, never its special bits, and the new file is never
+    // readable by more than the old one was, not even while it is written; a new game gets
+    // the ordinary ones.
+    const mode_t mode = oldFile ? old.st_mode & 0777 : 0666;
+    const auto fill = [&](int fd) {
+        if (oldFile)
+            m_calls.chmod(fd, mode);  // a courtesy: a filesystem without modes refuses it, and saves
+        return writeAll(fd, text) && m_calls.sync(fd) == 0;
+    };
+
+    // Unnamed until it is whole, where the filesystem can: a save cut short leaves nothing.
+    std::string hidden;
+    Descriptor file(m_calls.openUnnamed(folder.get(), mode));
+    if (file.isOpen()) {
+        markInUse(file.get());
+        if (!fill(file.get()))
+            return false;
+        hidden = nameUnnamed(folder.get(), file.get(), name);
+    }
+    if (hidden.empty()) {
+        auto [created, fd] = createHiddenFile(folder.get(), name, mode);
+        file.close();
+        if (fd < 0)
+            return false;
+        hidden = created;
+        Descriptor named(fd);
+        markInUse(named.get());
+        const bool written = fill(named.get());
+        if (!named.close() || !written) {
+            ::unlinkat(folder.get(), hidden.c_str(), 0);
+            return false;
+        }
+    }
+    if (!file.close() || ::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0) {
+        ::unlinkat(folder.get(), hidden.c_str(), 0);
         return false;
     }
-    ::fsync(folder.get());  // the rename itself on disk; the game is saved either way
+    m_calls.sync(folder.get());  // the rename itself on disk; the game is saved either way
     return true;
 }
 

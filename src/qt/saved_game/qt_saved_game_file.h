@@ -2,6 +2,10 @@
 // takes its place in one rename.
 #pragma once
 
+#include <functional>
+
+#include <sys/types.h>
+
 #include <QString>
 
 #include "core/desktop/desktop.h"
@@ -11,15 +15,25 @@ namespace trabadillo {
 // Called once at start-up: a file-size limit then fails a save instead of ending the game.
 void keepRunningWhenFilesGrowTooLarge();
 
+// The calls of a save that a filesystem may refuse or lack; tests put in their own to be
+// such a filesystem, or to watch the save.
+struct SaveCalls {
+    std::function<int(int folder, mode_t mode)> openUnnamed;  // a file with no name yet, or -1
+    std::function<int(int fd, mode_t mode)> chmod;
+    std::function<int(int fd)> sync;
+};
+SaveCalls systemSaveCalls();
+
 class QtSavedGameFile : public SavedGameFile {
 public:
-    explicit QtSavedGameFile(QString path = QStringLiteral("Trabadillo.ini"));
+    explicit QtSavedGameFile(QString path = QStringLiteral("Trabadillo.ini"), SaveCalls calls = systemSaveCalls());
 
     bool replace(const std::string &text) override;
     std::optional<std::string> read(std::size_t maxBytes) override;
 
 private:
     QString m_path;
+    SaveCalls m_calls;
 };
 
 }  // namespace trabadillo
