@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program on a private X server as a player would, with a file-size limit too
 # small for a saved game: "Guardar" must report its failure and leave the game running, and
-# "Salir" must end the program cleanly (under the sanitizers: with no leak reported).
+# "Salir" must end the program cleanly (under the sanitizers: with no leak reported). A scale
+# factor Qt cannot draw with must not stop it.
 # usage: check_real_program.sh PROGRAM
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -45,3 +46,13 @@ wait $game || status=$?
 [ $status -eq 0 ] || fail "the program ended with status $status"
 ! grep -q "Sanitizer" "$work/output" || fail "a sanitizer reported at the end"
 echo "\"Salir\" ends the program cleanly: ok"
+
+# A scale Qt cannot draw with counts as absent: the game comes up as without it, and says so.
+for scale in -1 nan; do
+    (cd "$work" && QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$runtime exec timeout 60 "$program" >"$work/scaled" 2>&1) &
+    scaled=$!
+    past_the_splash >/dev/null || fail "with QT_SCALE_FACTOR=$scale the main window did not come up: $(cat "$work/scaled")"
+    grep -q "QT_SCALE_FACTOR is not a positive number" "$work/scaled" || fail "QT_SCALE_FACTOR=$scale was dropped silently"
+    kill $scaled; wait $scaled 2>/dev/null || true
+    echo "QT_SCALE_FACTOR=$scale is ignored, with a word: ok"
+done
