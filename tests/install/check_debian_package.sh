@@ -30,7 +30,7 @@ echo "built $(basename "$deb") and trabadillo_$version.dsc, the tests run in the
 # Everything lintian knows, pedantic and experimental tags included, on the source and the
 # binary package: no error and no warning.
 lintian -EvIL +pedantic --fail-on none "$work"/trabadillo_*.changes >"$work/lintian.log" 2>&1 || true
-tags=$(grep -E "^[EW]: " "$work/lintian.log" || true)
+tags=$(grep -E "^[EW]: |package-contains-documentation-outside-usr-share-doc" "$work/lintian.log" || true)
 [ -z "$tags" ] || fail "lintian: $tags"
 echo "lintian -EvIL +pedantic: no error, no warning"
 
@@ -48,6 +48,18 @@ trap 'kill $(jobs -p) 2>/dev/null || true; "${apt[@]}" purge trabadillo >/dev/nu
 "${apt[@]}" install "$deb" >/dev/null || fail "apt install"
 files=$(dpkg -L trabadillo)
 
+# The help page is data in /usr/share/games; beside the program a relative link leads to it.
+page=/usr/share/games/trabadillo/Instrucciones.htm
+link=/usr/lib/games/trabadillo/Instrucciones.htm
+[ -f "$page" ] && ! [ -L "$page" ] || fail "no help page in /usr/share/games/trabadillo"
+[ -L "$link" ] && [[ $(readlink "$link") != /* ]] && [ "$(readlink -f "$link")" = "$page" ] \
+    || fail "$link is not a relative link to $page"
+for manual in /usr/share/man/man6/trabadillo.6.gz /usr/share/man/es/man6/trabadillo.6.gz; do
+    [ -f "$manual" ] || fail "no $manual"
+done
+dpkg-query -W -f='${Recommends}' trabadillo | grep -q fonts-dejavu-core || fail "fonts-dejavu-core is not recommended"
+echo "help page, its link, the manual pages and the recommendations: ok"
+
 # The launcher's command, as a desktop menu runs it: players' PATH has /usr/games, root's not.
 export PATH=$PATH:/usr/games
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.example.trabadillo.desktop)
@@ -64,7 +76,7 @@ for f in $files; do
     [ "$f" = /. ] && continue
     if [ -e "$f" ] && ! [ -d "$f" ]; then fail "$f is left after the purge"; fi
 done
-for d in /usr/lib/games/trabadillo /usr/share/doc/trabadillo; do [ ! -e "$d" ] || fail "$d is left after the purge"; done
+for d in /usr/lib/games/trabadillo /usr/share/games/trabadillo /usr/share/doc/trabadillo; do [ ! -e "$d" ] || fail "$d is left after the purge"; done
 echo "purged, nothing left: ok"
 
 # Debian's own test of the installed package, on this machine.

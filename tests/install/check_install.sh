@@ -25,11 +25,19 @@ for f in share/applications/org.example.trabadillo.desktop share/metainfo/org.ex
          share/icons/hicolor/scalable/apps/org.example.trabadillo.svg; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
-[ -f "$prefix/share/man/man6/trabadillo.6" ] || fail "no manual page"
-[ -z "$(man --warnings -l "$prefix/share/man/man6/trabadillo.6" 2>&1 >/dev/null)" ] || fail "the manual page has mistakes"
+# The manual page in English, and in Spanish where a Spanish reader looks for it.
+for page in man6/trabadillo.6:NAME es/man6/trabadillo.6:NOMBRE; do
+    file=$prefix/share/man/${page%:*}
+    [ -f "$file" ] || fail "no manual page ${page%:*}"
+    grep -q "^\.SH ${page#*:}\$" "$file" || fail "${page%:*} is not in its language"
+    [ -z "$(LC_ALL=C.UTF-8 man --warnings -l "$file" 2>&1 >/dev/null)" ] || fail "${page%:*} has mistakes"
+done
 desktop-file-validate "$prefix/share/applications/org.example.trabadillo.desktop" || fail "desktop entry"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.trabadillo.metainfo.xml" >/dev/null \
-    || fail "metainfo"
+metainfo=$prefix/share/metainfo/org.example.trabadillo.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || fail "metainfo"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
+    || fail "the metainfo launches '$launchable', which is not installed"
 echo "layout and launcher files: ok"
 
 # The installed program, started through its link from another directory on a private X

@@ -269,8 +269,8 @@ private slots:
         std::thread swapper([&] {
             for (unsigned i = 0; !stop; ++i) {
                 if (i % 2) {
-                    ::symlink(QFile::encodeName(target).constData(), link.constData());
-                    ::rename(link.constData(), path.constData());
+                    if (::symlink(QFile::encodeName(target).constData(), link.constData()) == 0)
+                        ::rename(link.constData(), path.constData());
                 } else {
                     const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
                     ::close(fd);
