@@ -242,9 +242,9 @@ private slots:
         window.piece(0)->setFocus();
         Qt::WindowFlags aboutFlags;
         QString aboutTitle;
-        whenAboutOpens([&](AboutWindowView *about) {
-            aboutFlags = about->windowFlags();
-            aboutTitle = about->windowTitle();
+        whenAboutOpens([&](AboutWindowView *shown) {
+            aboutFlags = shown->windowFlags();
+            aboutTitle = shown->windowTitle();
         });
         window.findChild<QAction *>("MnuInfo")->trigger();  // "Acerca de..."
         QCOMPARE(aboutFlags & Qt::WindowType_Mask, Qt::Tool);  // over the game: its tool window
