@@ -10,9 +10,10 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTRABADILLO_BENCH=ON >/dev
 cmake --build build-bench --parallel "$(nproc)" --target trabadillo bench_floor bench_core bench_widgets startup_timer >/dev/null
 
 source tests/support/private_x.sh
-trap 'kill ${private_x:-} 2>/dev/null || true' EXIT
+runtime=''
+trap 'kill ${private_x:-} 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 start_private_x 1280x1024
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then runtime=$(mktemp -d); export XDG_RUNTIME_DIR=$runtime; fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 game_ms=() game_kb=() floor_ms=() floor_kb=()

@@ -4,7 +4,8 @@
 # git is needed), holds them to lintian, installs the game with apt, starts it through its
 # launcher's command on a private X server, purges it again, checking that nothing stays
 # behind, and runs its autopkgtest.
-# usage: check_debian_package.sh SOURCE_DIR       (needs root for apt, as CI has)
+# usage: check_debian_package.sh SOURCE_DIR       (needs root for apt, as CI has; without it,
+# or with the game installed already, it ends after lintian and reports itself skipped)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,15 +35,16 @@ tags=$(grep -E "^[EW]: |package-contains-documentation-outside-usr-share-doc" "$
 [ -z "$tags" ] || fail "lintian: $tags"
 echo "lintian -EvIL +pedantic: no error, no warning"
 
-[ "$(id -u)" -eq 0 ] || { echo "not root: installing and purging skipped"; exit 0; }
+# What cannot be checked here is reported as skipped (77), never as passed.
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: not root: installing and purging not tried"; exit 77; }
 # One package check at a time on this machine installs and purges (another clone's suite may
 # be at it), and apt waits for a dpkg lock that someone else holds instead of failing.
 exec {machine_lock}>/run/lock/trabadillo-package-check
 flock -w 600 "$machine_lock" || fail "another package check held the machine for ten minutes"
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq)
 if dpkg-query -W -f='${Status}' trabadillo 2>/dev/null | grep -q "install ok installed"; then
-    echo "trabadillo is installed on this machine already: installing and purging skipped"
-    exit 0
+    echo "SKIP: trabadillo is installed on this machine already: installing and purging not tried"
+    exit 77
 fi
 trap 'kill $(jobs -p) 2>/dev/null || true; "${apt[@]}" purge trabadillo >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 "${apt[@]}" install "$deb" >/dev/null || fail "apt install"

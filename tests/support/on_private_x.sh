@@ -3,7 +3,9 @@
 # usage: on_private_x.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "$0")/private_x.sh"
-trap 'kill ${private_x:-} 2>/dev/null || true' EXIT
+runtime=''
+trap 'kill ${private_x:-} 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 start_private_x 1280x1024
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then runtime=$(mktemp -d); export XDG_RUNTIME_DIR=$runtime; fi
+export QT_QPA_PLATFORM=xcb
 "$@"
