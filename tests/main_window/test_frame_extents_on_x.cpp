@@ -67,6 +67,10 @@ private slots:
         // 300 x 200 with 320 left and 256 on top is 620 x 456, centred: 330, 284.
         QTest::newRow("a quarter of the screen") << QSize(300, 200) << Edges{320, 0, 256, 0}
                                                  << QRect(650, 540, 300, 200);
+        QTest::newRow("a side just past a quarter") << QSize(300, 200) << Edges{321, 0, 256, 0}
+                                                    << QRect(490, 412, 300, 200);
+        QTest::newRow("a top just past a quarter") << QSize(300, 200) << Edges{320, 0, 257, 0}
+                                                   << QRect(490, 412, 300, 200);
         QTest::newRow("sides beyond a quarter") << QSize(300, 200) << Edges{5000, 0, 4000, 0}
                                                 << QRect(490, 412, 300, 200);
         QTest::newRow("int's edges") << QSize(300, 200) << Edges{0x7FFFFFFF, 0x80000000, 0x7FFFFFFF, 0x80000000}

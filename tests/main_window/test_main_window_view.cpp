@@ -27,30 +27,15 @@
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 #include "support/layouts.h"
+#include "support/shown_game.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;
+using trabadillo::testing::ShownGame;
 using trabadillo::testing::ShownBox;
 using trabadillo::testing::verifyPlayMode;
 
 namespace {
-
-struct ShownGame : LoadedGame {
-    MainWindowView view{form};
-    ShownGame()
-    {
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-    }
-    // A command of the menus, by its name.
-    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
-    // A left click at a point of the client area, delivered to whatever the window shows there.
-    void clickAt(QPoint point)
-    {
-        QWidget *client = view.clientArea();
-        QTest::mouseClick(client->window(), Qt::LeftButton, {}, client->mapTo(client->window(), point));
-    }
-};
 
 QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
 
@@ -164,6 +149,34 @@ private slots:
         game.view.render();
         QVERIFY(game.view.piece(0)->hasFocus());
         QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
+    }
+
+    // Each piece's face as the design colours it, seen on the screen inside its bevel; the
+    // pieces' digits and the counter in bold; the board's dark grey through a free cell.
+    void piecesAndBoardInTheirColours_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QColor>("face");
+        const QColor faces[] = {{255, 0, 255}, {0, 0, 255},   {0, 255, 255}, {0, 255, 0},   {255, 255, 0},
+                                {255, 128, 0}, {255, 0, 0},   {192, 192, 192}, {128, 0, 128}, {0, 192, 192}};
+        for (int piece = 0; piece < kPieceCount; ++piece)
+            QTest::addRow("piece %d", piece) << piece << faces[piece];
+    }
+    void piecesAndBoardInTheirColours()
+    {
+        QFETCH(int, piece);
+        QFETCH(QColor, face);
+        ShownGame game;
+        const QImage screen = game.view.clientArea()->grab().toImage();
+        const QRect drawn = game.view.piece(piece)->geometry();
+        QCOMPARE(QColor(screen.pixel(drawn.topLeft() + QPoint(4, 4))), face);
+        QCOMPARE(QColor(screen.pixel(drawn.bottomRight() - QPoint(4, 4))), face);
+        QVERIFY(game.view.piece(piece)->font().bold());
+        QVERIFY(game.view.counter()->font().bold());
+        QCOMPARE(game.view.piece(piece)->font().pointSizeF(), 13.5);
+        QCOMPARE(game.view.counter()->font(), game.view.piece(piece)->font());
+        // Column 4, row 2 is free at the start.
+        QCOMPARE(QColor(screen.pixel(QPoint(2520 + 400, 920 + 400) / 15)), QColor(64, 64, 64));
     }
 
     // The counter's box is white, and the menus open in the menu bar's font.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,24 +14,21 @@
 #include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
+#include "support/shown_game.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
 
 namespace {
 
-struct ShownGame : LoadedGame {
-    MainWindowView view{form};
-    ShownGame() { view.show(); }
-    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
-};
-
 QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
 void press(QObject *object)
 {
     reader(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(250);  // Qt animates a pressed button's click: the click comes a moment later
+    // Qt animates a pressed button's click: the button is down until the click comes.
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        QTRY_VERIFY(!button->isDown());
 }
 
 // The "Editar" entry as the reader finds it on the menu bar.
@@ -112,6 +110,11 @@ private slots:
             tryEverything(game);
             QCOMPARE(seen(game), before);
             QCOMPARE(game.view.scrollBar()->value(), 0);  // the bar put back
+            // The window manager's close button waits for the answer too.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&game.view, &close);
+            QVERIFY(!close.isAccepted());
+            QCOMPARE(game.program.ended, 0);
         };
         game.messageBoxes.answers = {answer};
         game.messageBoxes.whileShown = attempt;
@@ -123,9 +126,13 @@ private slots:
         QCOMPARE(seen(game), before);
         QCOMPARE(game.about.captions.size(), aboutBefore + (command == "MnuInfo"));
 
-        // The same actions once the window is closed: they act again.
+        // The same actions once the window is closed: they act again, and closing ends the game.
         press(game.view.piece(5));
         QCOMPARE(game.form.Steps, 1);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&game.view, &close);
+        QVERIFY(close.isAccepted());
+        QCOMPARE(game.program.ended, 1);
     }
 
     // The win's notice comes from inside the winning click: "Solución" pressed under it
@@ -142,6 +149,9 @@ private slots:
         game.messageBoxes.whileShown = [&] {
             press(game.view.solutionButton());
             underTheNotice = seen(game);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&game.view, &close);
+            QVERIFY(!close.isAccepted());
         };
         game.view.piece(lastPiece)->click();
         QCOMPARE(game.messageBoxes.shown.size(), 1u);
@@ -150,6 +160,7 @@ private slots:
         QVERIFY(!underTheNotice.barEnabled);  // the viewer did not start under the box
         QCOMPARE(seen(game), underTheNotice.withSolutionEnabled());
         QVERIFY(form.isPlayMode());
+        QCOMPARE(game.program.ended, 0);
     }
 
     // A control the game holds disabled or hidden takes no action, whatever sends it.

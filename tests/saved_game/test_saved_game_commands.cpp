@@ -74,6 +74,34 @@ private slots:
         QVERIFY(game.savedGame.lastReadLimit <= kSavedGameMaxBytes + 1);
     }
 
+    // A saved game of the largest size loads; one byte more, even a byte that would be read as
+    // a blank, and the whole file is refused with the pieces where they were.
+    void theSizeLimitIsTheWholeFile_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("at the limit") << "" << true;
+        QTest::newRow("a letter past it") << "x" << false;
+        QTest::newRow("a blank past it") << " " << false;
+    }
+    void theSizeLimitIsTheWholeFile()
+    {
+        QFETCH(QString, extra);
+        QFETCH(bool, loads);
+        std::string file = kSolvedFile;
+        file.insert(file.find("\r\n"), kSavedGameMaxBytes - file.size(), ' ');  // blanks after the first number
+        QCOMPARE(file.size(), kSavedGameMaxBytes);
+        file += extra.toStdString();  // what a reader that stops at the limit never sees
+        LoadedGame game;
+        game.form.Command1_Click(5);
+        const auto before = game.positions();
+        game.savedGame.contents = file;
+        game.messageBoxes.answers = {true};
+        game.form.MnuLoad_Click();
+        QCOMPARE(game.positions(), loads ? positionsOf(kSolvedLayout) : before);
+        QCOMPARE(game.form.Steps, loads ? 172 : 1);
+    }
+
     void savingInTheViewerAndLoadingLater()
     {
         LoadedGame game;

@@ -477,6 +477,75 @@ private slots:
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
     }
 
+    // The new game is on the disk before it takes the name: the file is synced whole while the
+    // old game still stands at the name, and a failed sync keeps the old game.
+    void theNewGameIsOnDiskBeforeItTakesTheName_data()
+    {
+        QTest::addColumn<SaveCalls>("calls");
+        QTest::newRow("unnamed until whole") << systemSaveCalls();
+        QTest::newRow("named from the start") << withoutUnnamedFiles();
+    }
+    void theNewGameIsOnDiskBeforeItTakesTheName()
+    {
+        QFETCH(SaveCalls, calls);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
+        int syncedWhole = 0;
+        SaveCalls watched = calls;
+        watched.sync = [&](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::size_t(status.st_size) == kStartLayoutFile.size()
+                && contentsOf(path) == QByteArray::fromStdString(kSolvedFile))
+                ++syncedWhole;
+            return calls.sync(fd);
+        };
+        QVERIFY(QtSavedGameFile(path, watched).replace(kStartLayoutFile));
+        QCOMPARE(syncedWhole, 1);
+
+        SaveCalls failing = calls;
+        failing.sync = [](int fd) {
+            struct stat status {};
+            errno = EIO;
+            return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? -1 : 0;
+        };
+        QVERIFY(!QtSavedGameFile(path, failing).replace(kSolvedFile));
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+    }
+
+    // Links planted at every hidden name a save may try, leading to a file elsewhere: none is
+    // followed, and the save takes another name or fails, the file elsewhere untouched.
+    void linksAtTheHiddenNamesAreNeverFollowed_data()
+    {
+        QTest::addColumn<SaveCalls>("calls");
+        QTest::newRow("unnamed until whole") << systemSaveCalls();
+        QTest::newRow("named from the start") << withoutUnnamedFiles();
+    }
+    void linksAtTheHiddenNamesAreNeverFollowed()
+    {
+        QFETCH(SaveCalls, calls);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("Trabadillo.ini");
+        const QString target = elsewhere.filePath("precious");
+        writeFile(target, kSolvedFile, 0600);
+        QtSavedGameFile file(path, calls);
+        QVERIFY(file.replace(kSolvedFile));
+        // The game counts its hidden names from 1 as it goes: the first few thousand cover
+        // every one that this test's saves can have reached and the hundred a save tries.
+        const QString pid = QString::number(::getpid());
+        for (int n = 1; n <= 3000; ++n)
+            QVERIFY(QFile::link(target, dir.filePath(QString(".Trabadillo.ini.%1.%2").arg(pid).arg(n))));
+        const bool saved = file.replace(kStartLayoutFile);
+        QCOMPARE(contentsOf(target), QByteArray::fromStdString(kSolvedFile));
+        QCOMPARE(typeAt(target), mode_t(S_IFREG));
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(saved ? kStartLayoutFile : kSolvedFile));
+        QCOMPARE(typeAt(path), mode_t(S_IFREG));
+        QCOMPARE(filesIn(dir.path()).size(), 3001);  // the links stay links, where they were
+        for (const QString &name : filesIn(dir.path()))
+            QVERIFY(name == "Trabadillo.ini" || typeAt(dir.filePath(name)) == S_IFLNK);
+    }
+
     void unwritablePlacesFail_data()
     {
         QTest::addColumn<QString>("where");

@@ -1,0 +1,28 @@
+// A game with its main window on the (offscreen) screen, for the tests of the Qt layer.
+#pragma once
+
+#include <QtTest>
+
+#include "qt/main_window/main_window_view.h"
+#include "support/fake_desktop.h"
+
+namespace trabadillo::testing {
+
+struct ShownGame : LoadedGame {
+    MainWindowView view{form};
+    ShownGame()
+    {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    // A command of the menus, by its name.
+    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
+    // A left click at a point of the client area, delivered to whatever the window shows there.
+    void clickAt(QPoint point)
+    {
+        QWidget *client = view.clientArea();
+        QTest::mouseClick(client->window(), Qt::LeftButton, {}, client->mapTo(client->window(), point));
+    }
+};
+
+}  // namespace trabadillo::testing
