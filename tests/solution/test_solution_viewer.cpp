@@ -4,6 +4,7 @@
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 #include "support/layouts.h"
+#include "support/two_models.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -76,6 +77,19 @@ private slots:
         CHECKED(stepTo(game, 0));
         QCOMPARE(game.positions(), start);
         QVERIFY(game.form.Board == startBoard);
+    }
+
+    // At every position of the built-in solution, the grid a click moves by and the position
+    // value the screen reader speaks from agree on the free cells and on every piece's ways.
+    void theTwoModelsAgreeAlongTheSolution()
+    {
+        LoadedGame game;
+        game.form.Command2_Click();
+        for (int step = 0; step <= kSolutionSteps; ++step) {
+            game.form.setHScroll1Value(step);
+            const std::string disagreement = whereTheModelsDisagree(game.form);
+            QVERIFY2(disagreement.empty(), qPrintable(QString("step %1: %2").arg(step).arg(disagreement.c_str())));
+        }
     }
 
     void oneStepBackUndoesOneStep()
