@@ -224,8 +224,17 @@ template <typename Handler> bool MainWindowView::handle(Handler handler, bool co
 
 void MainWindowView::render()
 {
-    const Form1 &form = m_form;
+    std::vector<Usable> usable;
+    drawBoard(usable);
+    drawCounterAndSolution(usable);
+    makeUsable(usable);
+    drawMenusAndTitle();
+    handOverFocusAndNews();
+}
 
+void MainWindowView::drawBoard(std::vector<Usable> &usable)
+{
+    const Form1 &form = m_form;
     place(m_fondo, form.Fondo);
     m_fondo->setVisible(form.Fondo.Visible);
     for (int i = 0; i < 2; ++i) {
@@ -234,15 +243,6 @@ void MainWindowView::render()
         speakName(m_markers[i], text(spokenMarkerName(form.Image1[i].Left, form.Image1[i].Top)));
     }
 
-    // Controls that become usable first, then those that stop being so: Qt hands the focus of
-    // a control it disables or hides to the next one in the tab order that can take it, and
-    // that one may be among those that this drawing enables.
-    struct Usable {
-        QWidget *widget;
-        bool enabled;
-        bool visible;
-    };
-    std::vector<Usable> usable;
     auto drawButton = [&usable](GraphicalButton *button, const CommandButton &state) {
         place(button, state);
         button->setText(text(state.Caption));
@@ -263,7 +263,11 @@ void MainWindowView::render()
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
     m_boardFocusMark->raise();
+}
 
+void MainWindowView::drawCounterAndSolution(std::vector<Usable> &usable)
+{
+    const Form1 &form = m_form;
     place(m_label2, form.Label2);
     m_label2->setText(text(form.Label2.Caption));
     place(m_label3, form.Label3);
@@ -282,6 +286,13 @@ void MainWindowView::render()
         usable.push_back({m_hScroll1, form.HScroll1.Enabled, true});
     }
     speakName(m_hScroll1, text(spokenSolutionBarName(form.Command2.Caption, form.HScroll1.Value())));
+}
+
+void MainWindowView::makeUsable(const std::vector<Usable> &usable)
+{
+    // Controls that become usable first, then those that stop being so: Qt hands the focus of
+    // a control it disables or hides to the next one in the tab order that can take it, and
+    // that one may be among those that this drawing enables.
     for (const Usable &control : usable) {
         if (control.enabled)
             control.widget->setEnabled(true);
@@ -294,22 +305,27 @@ void MainWindowView::render()
         if (!control.visible)
             control.widget->setVisible(false);
     }
+}
 
+void MainWindowView::drawMenusAndTitle()
+{
     for (const auto &[action, item] : m_menuActions) {
         action->setText(text(item->Caption));
         action->setEnabled(item->Enabled);
     }
+    setWindowTitle(text(m_form.Caption));
+}
 
-    setWindowTitle(text(form.Caption));
-
-    if (form.command2FocusRequests() != m_handledFocusRequests) {
-        m_handledFocusRequests = form.command2FocusRequests();
+void MainWindowView::handOverFocusAndNews()
+{
+    if (m_form.command2FocusRequests() != m_handledFocusRequests) {
+        m_handledFocusRequests = m_form.command2FocusRequests();
         m_command2->setFocus(Qt::OtherFocusReason);
     }
     // After the focus, so that a screen reader says where the focus went, then what happened.
-    if (form.announcement().count() != m_spokenAnnouncements) {
-        m_spokenAnnouncements = form.announcement().count();
-        m_notice->speak(text(form.announcement().sentence()));
+    if (m_form.announcement().count() != m_spokenAnnouncements) {
+        m_spokenAnnouncements = m_form.announcement().count();
+        m_notice->speak(text(m_form.announcement().sentence()));
     }
     if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
         QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done

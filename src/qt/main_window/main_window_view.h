@@ -62,6 +62,20 @@ private:
     // drawing puts back what such a refused event changed. True when the handler ran.
     template <typename Handler> bool handle(Handler handler, bool controlUsable = true);
 
+    // The parts of render(), in its order. A control's enabled and visible states are set last,
+    // all together.
+    struct Usable {
+        QWidget *widget;
+        bool enabled;
+        bool visible;
+    };
+    void drawBoard(std::vector<Usable> &usable);
+    void drawCounterAndSolution(std::vector<Usable> &usable);
+    static void makeUsable(const std::vector<Usable> &usable);
+    void drawMenusAndTitle();
+    // The focus that the game asked for, then the sentence it has for the screen reader.
+    void handOverFocusAndNews();
+
     Form1 &m_form;
     QWidget *m_client = nullptr;
     BoardBackground *m_fondo = nullptr;
