@@ -7,35 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "qt/desktop/descriptor.h"
+
 namespace trabadillo {
-
-namespace {
-
-// A folder held open for as long as this lives, named for Qt by its descriptor: Qt takes
-// folder names as text, and one whose name is not UTF-8 would not survive the conversion.
-class OpenFolder {
-public:
-    explicit OpenFolder(const std::string &path)
-        : m_fd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~OpenFolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
-
-    bool isOpen() const { return m_fd >= 0; }
-    // The name under which a process started from this one enters the folder.
-    QString name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
-
-private:
-    int m_fd;
-};
-
-}  // namespace
 
 QUrl shellTarget(const ShellRequest &request)
 {
@@ -68,9 +42,12 @@ void QtShell::execute(const ShellRequest &request)
     // never an option, since it always begins with its scheme. Where there is no such opener,
     // Qt's own way, which cannot choose a directory. Either way a failure is silent.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    const OpenFolder folder(request.directory);
+    // The folder held open and named by its descriptor: Qt takes folder names as text, and one
+    // whose name is not UTF-8 would not survive the conversion.
+    const Descriptor folder(::open(request.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const QString folderName = QStringLiteral("/proc/self/fd/%1").arg(folder.get());
     if (!opener.isEmpty() && folder.isOpen()
-        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, folder.name()))
+        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, folderName))
         return;
     QDesktopServices::openUrl(target);
 }

@@ -15,30 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "qt/desktop/descriptor.h"
+
 namespace trabadillo {
 
 namespace {
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() { close(); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    // False when closing reported an error: a write that failed late.
-    bool close()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, const std::string &text)
 {
@@ -231,9 +212,10 @@ std::optional<std::string> QtSavedGameFile::read(std::size_t maxBytes)
     // Opening a FIFO for reading waits for a writer, and reading one waits for its data: the
     // file is opened without waiting and read only when it is a regular file (through a link
     // or not), which never blocks.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    const Descriptor file(::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen())
         return std::nullopt;
+    const int fd = file.get();
     std::optional<std::string> text;
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
@@ -254,7 +236,6 @@ std::optional<std::string> QtSavedGameFile::read(std::size_t maxBytes)
         if (text)
             text->resize(got);
     }
-    ::close(fd);
     return text;
 }
 
