@@ -171,8 +171,7 @@ private slots:
         const QRect drawn = game.view.piece(piece)->geometry();
         QCOMPARE(QColor(screen.pixel(drawn.topLeft() + QPoint(4, 4))), face);
         QCOMPARE(QColor(screen.pixel(drawn.bottomRight() - QPoint(4, 4))), face);
-        QVERIFY(game.view.piece(piece)->font().bold());
-        QVERIFY(game.view.counter()->font().bold());
+        QCOMPARE(game.view.piece(piece)->font().weight(), QFont::Bold);
         QCOMPARE(game.view.piece(piece)->font().pointSizeF(), 13.5);
         QCOMPARE(game.view.counter()->font(), game.view.piece(piece)->font());
         // Column 4, row 2 is free at the start.
