@@ -153,6 +153,18 @@ SaveCalls withoutUnnamedFiles()
 
 Q_DECLARE_METATYPE(trabadillo::SaveCalls)
 
+namespace {
+
+// Rows for a test on a filesystem with unnamed files, and on one without them.
+void bothKindsOfFilesystem()
+{
+    QTest::addColumn<SaveCalls>("calls");
+    QTest::newRow("unnamed until whole") << systemSaveCalls();
+    QTest::newRow("named from the start") << withoutUnnamedFiles();
+}
+
+}  // namespace
+
 class TestSavedGameFile : public QObject {
     Q_OBJECT
 
@@ -407,9 +419,7 @@ private slots:
     // a named one.
     void theNewFileIsNeverWiderThanTheOld_data()
     {
-        QTest::addColumn<SaveCalls>("calls");
-        QTest::newRow("unnamed until whole") << systemSaveCalls();
-        QTest::newRow("named from the start") << withoutUnnamedFiles();
+        bothKindsOfFilesystem();
     }
     void theNewFileIsNeverWiderThanTheOld()
     {
@@ -481,9 +491,7 @@ private slots:
     // old game still stands at the name, and a failed sync keeps the old game.
     void theNewGameIsOnDiskBeforeItTakesTheName_data()
     {
-        QTest::addColumn<SaveCalls>("calls");
-        QTest::newRow("unnamed until whole") << systemSaveCalls();
-        QTest::newRow("named from the start") << withoutUnnamedFiles();
+        bothKindsOfFilesystem();
     }
     void theNewGameIsOnDiskBeforeItTakesTheName()
     {
@@ -518,9 +526,7 @@ private slots:
     // followed, and the save takes another name or fails, the file elsewhere untouched.
     void linksAtTheHiddenNamesAreNeverFollowed_data()
     {
-        QTest::addColumn<SaveCalls>("calls");
-        QTest::newRow("unnamed until whole") << systemSaveCalls();
-        QTest::newRow("named from the start") << withoutUnnamedFiles();
+        bothKindsOfFilesystem();
     }
     void linksAtTheHiddenNamesAreNeverFollowed()
     {
