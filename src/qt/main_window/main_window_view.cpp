@@ -59,6 +59,14 @@ void speakDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+// A menu bar lights the entry under the mouse, which leaves the keys where they were; one lit
+// away from the mouse was lit by keys, which then belong to it.
+bool isLitByKeys(const QMenuBar *bar)
+{
+    const QAction *lit = bar->activeAction();
+    return lit && bar->actionAt(bar->mapFromGlobal(QCursor::pos())) != lit;
+}
+
 // The keys a lit menu bar moves between its entries and chooses one with.
 constexpr Qt::Key kMenuBarKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                                     Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
@@ -158,6 +166,17 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
                                    [this](const std::function<void()> &handler) { return handle(handler); }, this);
 
     buildMenus();
+    // An entry lit by keys once its menu has closed has no focus of its own: the reader is told
+    // of it as if it had, so that it says where the keys now go.
+    connect(menuBar(), &QMenuBar::hovered, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget() || !isLitByKeys(menuBar()))
+                return;
+            QAccessibleEvent lit(menuBar(), QAccessible::Focus);
+            lit.setChild(int(menuBar()->actions().indexOf(menuBar()->activeAction())));
+            QAccessible::updateAccessibility(&lit);
+        });
+    });
     setTabOrder();
     // The layout is fixed in twips: the window keeps its size and cannot be maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -364,7 +383,7 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         || !m_client->isAncestorOf(static_cast<QWidget *>(watched)) || QApplication::activePopupWidget())
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (menuBar()->activeAction()) {
+    if (isLitByKeys(menuBar())) {
         // Still lit after a menu opened by the mouse closed on an entry with no menu: the bar
         // keeps the keys it moves and chooses with until it lets them go; any other key lets
         // it go at once. Then the reader hears where the focus is.
