@@ -18,7 +18,10 @@ void pieceClickDrawn(benchmark::State &state)
     LoadedGame game;
     MainWindowView view(game.form);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
     GraphicalButton *piece = view.piece(4);
     for (auto _ : state) {
         piece->click();      // the handler and the render of its result

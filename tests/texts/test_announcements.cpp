@@ -121,7 +121,7 @@ private slots:
         before(game);
         const int count = game.form.announcement().count();
         action(game);
-        QCOMPARE(QString::fromStdString(game.form.announcement().sentence()), said);
+        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), said);
         QCOMPARE(game.form.announcement().count(), count + 1);  // one sentence, said once
     }
 
@@ -192,7 +192,7 @@ private slots:
             const Cell to = after.pieces[moved];
             const int direction = to.column < from.column ? kLeft : to.column > from.column ? kRight
                                 : to.row < from.row ? kUp : kDown;
-            QCOMPARE(game.form.announcement().sentence(), spokenSolutionStep(step, moved, direction));
+            QCOMPARE(game.form.announcementSentence(), spokenSolutionStep(step, moved, direction));
         };
         for (int step = 1; step <= kSolutionSteps; ++step)
             CHECKED(check(step));

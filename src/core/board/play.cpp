@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/board/directions.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -62,11 +61,11 @@ void Form1::Command1_Click(int Index)
     RebuildBoard();
     showSteps();
     if (CandidateCount == 0)
-        m_announcement.say(spokenCannotMove(Index));
+        m_announcement.say({News::Kind::CannotMove, Index});
     else if (CandidateCount == 1)
-        m_announcement.say(spokenMove(Index, position(), Steps));
+        m_announcement.say({News::Kind::Move, Index, Candidates[1], Steps});
     else if (CandidateCount == 2)
-        m_announcement.say(spokenChoice(Index, position()));
+        m_announcement.say({News::Kind::Choice, Index});
 
     if (isWon(position()))
         m_desktop.messageBoxes.inform(kWinNotice);

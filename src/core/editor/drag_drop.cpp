@@ -1,6 +1,5 @@
 // Placing pieces in edit mode by dragging them onto the board, snapped to the nearest cell.
 #include "core/main_window/form1.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -37,7 +36,7 @@ void Form1::Command1_MouseDown(int Index, int Button, int /*Shift*/, double /*X*
     ZOrder.sendToBack(Index);
     ZOrder.sendToBack(kFondoBot);
     if (!isPlayMode())
-        m_announcement.say(spokenSentBehind(Index));
+        m_announcement.say({News::Kind::SentBehind, Index});
 }
 
 void Form1::Command1_StartDrag(int /*Index*/)
@@ -82,7 +81,7 @@ void Form1::PlaceDraggedPiece()
     const float bottom = float(DragY) + float(piece.Height);
     if (!(right < kPlacementRight && bottom < kPlacementBottom && DragX != 0 && DragY != 0)) {
         // It would leave the board: it stays where it was, and only a screen reader hears of it.
-        m_announcement.say(spokenPlacementRefused(DragPiece));
+        m_announcement.say({News::Kind::PlacementRefused, DragPiece});
         return;
     }
 
@@ -92,7 +91,7 @@ void Form1::PlaceDraggedPiece()
     piece.Top = DragY;
     ZOrder.bringToFront(DragPiece);
     ZOrder.sendToBack(kFondoBot);
-    m_announcement.say(spokenPlacement(DragPiece, position()));
+    m_announcement.say({News::Kind::Placement, DragPiece});
 }
 
 }  // namespace trabadillo

@@ -1,6 +1,5 @@
 // Play mode and edit mode, told apart by the caption of the "Editar" menu entry.
 #include "core/main_window/form1.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -17,7 +16,7 @@ void Form1::MnuPrepara_Click()
         MnuSave.Enabled = false;
         // A choice between two destinations would outlive the pieces it was made for.
         hideMarkers();
-        m_announcement.say(spokenEditModeEntered());
+        m_announcement.say({News::Kind::EditModeEntered});
         return;
     }
 
@@ -33,7 +32,7 @@ void Form1::MnuPrepara_Click()
         return;
     }
     ReturnToPlayMode();
-    m_announcement.say(spokenEditModeLeft(Steps));
+    m_announcement.say({News::Kind::EditModeLeft, 0, 0, Steps});
 }
 
 void Form1::ReturnToPlayMode()

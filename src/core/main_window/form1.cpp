@@ -1,5 +1,7 @@
 #include "core/main_window/form1.h"
 
+#include "core/texts/spoken_reports.h"
+
 namespace trabadillo {
 
 Form1::Form1(Desktop desktop)
@@ -26,6 +28,11 @@ void Form1::hideMarkers()
 {
     for (Image &marker : Image1)
         marker.Visible = false;
+}
+
+std::string Form1::announcementSentence() const
+{
+    return spokenNews(m_announcement.news(), position(), Command2.Caption);
 }
 
 void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }

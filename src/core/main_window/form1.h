@@ -108,8 +108,10 @@ public:
     // whenever the count has grown since it last looked.
     int command2FocusRequests() const { return m_command2FocusRequests; }
 
-    // What the last action did, for a screen reader to say at once.
+    // What the last action did, for a screen reader to say at once, and its sentence, made
+    // from the game as the action left it.
     const Announcement &announcement() const { return m_announcement; }
+    std::string announcementSentence() const;
 
 private:
     void setCommand2Focus();

@@ -1,7 +1,6 @@
 // "Guardar", "Cargar" and "Reiniciar": the one saved game and the start layout.
 #include "core/main_window/form1.h"
 #include "core/saved_game/saved_game_format.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -11,7 +10,7 @@ void Form1::MnuSave_Click()
         return;
     // The file is replaced whole or not at all, so a failed save keeps the last good game.
     if (m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
-        m_announcement.say(spokenSaved());
+        m_announcement.say({News::Kind::Saved});
     else
         m_desktop.messageBoxes.inform(kSaveFailedNotice);
 }
@@ -28,7 +27,7 @@ void Form1::MnuLoad_Click()
         return;
     }
     resumePlayAt(position->left, position->top, position->steps);
-    m_announcement.say(spokenLoaded(Steps));
+    m_announcement.say({News::Kind::Loaded, 0, 0, Steps});
 }
 
 void Form1::MnuRestart_Click()
@@ -36,7 +35,7 @@ void Form1::MnuRestart_Click()
     if (!m_desktop.messageBoxes.askYesNo(kRestartQuestion))
         return;
     resumePlayAt(InitLeft, InitTop, 0);
-    m_announcement.say(spokenRestarted(Steps));
+    m_announcement.say({News::Kind::Restarted, 0, 0, Steps});
 }
 
 SavedPosition Form1::savedPosition() const

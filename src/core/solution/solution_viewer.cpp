@@ -3,7 +3,6 @@
 #include "core/main_window/form1.h"
 #include "core/board/directions.h"
 #include "core/solution/solution_moves.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -32,7 +31,7 @@ void Form1::Command2_Click()
     RebuildBoard();
     ReturnToPlayMode();
     Command2.Enabled = false;
-    m_announcement.say(spokenSolutionStart(Command2.Caption, Steps));
+    m_announcement.say({News::Kind::SolutionStart, 0, 0, Steps});
 }
 
 void Form1::HScroll1_Change()
@@ -86,7 +85,7 @@ void Form1::ApplySolutionStep()
     piece.Left += DeltaX * kCellSize;
     piece.Top += DeltaY * kCellSize;
     RebuildBoard();
-    m_announcement.say(spokenSolutionStep(V, index, direction));
+    m_announcement.say({News::Kind::SolutionStep, index, direction, V});
 }
 
 }  // namespace trabadillo

@@ -1,25 +1,46 @@
-// The last sentence the game has said to a screen reader about what an action did, and how
-// many it has said: a window speaks the sentence whenever the count has grown since it last
-// looked, so the same sentence twice is heard twice.
+// What the last action of the player did, kept as a few numbers, and how many actions have
+// reported one: a window has the sentence made and spoken whenever the count has grown since
+// it last looked, so the same news twice is heard twice, and no words are made for actions
+// that nobody hears (the solution's steps replayed by the hundred, say).
 #pragma once
-
-#include <string>
-#include <utility>
 
 namespace trabadillo {
 
+struct News {
+    enum class Kind {
+        None,
+        Move,              // piece, direction, number: the count after it
+        Choice,            // piece
+        CannotMove,        // piece
+        SolutionStep,      // piece, direction, number: the step shown
+        SolutionStart,     // number: the count
+        EditModeEntered,
+        EditModeLeft,      // number: the count
+        Placement,         // piece
+        PlacementRefused,  // piece
+        SentBehind,        // piece
+        Saved,
+        Loaded,            // number: the count
+        Restarted,         // number: the count
+    };
+    Kind kind = Kind::None;
+    int piece = 0;
+    int direction = 0;
+    int number = 0;
+};
+
 class Announcement {
 public:
-    void say(std::string sentence)
+    void say(News news)
     {
-        m_sentence = std::move(sentence);
+        m_news = news;
         ++m_count;
     }
-    const std::string &sentence() const { return m_sentence; }
+    const News &news() const { return m_news; }
     int count() const { return m_count; }
 
 private:
-    std::string m_sentence;
+    News m_news;
     int m_count = 0;
 };
 

@@ -1,6 +1,6 @@
 // Every text the game shows, in Spanish, named by what it is: its messages and questions, the
 // captions of its windows, controls and menus, and the about window's texts. What a screen
-// reader hears is composed in spoken_texts.
+// reader hears is composed in spoken_texts and, of what an action did, in spoken_reports.
 #pragma once
 
 #include <string>

@@ -84,4 +84,25 @@ std::string spokenLoaded(int steps) { return "Partida cargada. " + stepsText(ste
 
 std::string spokenRestarted(int steps) { return "Partida reiniciada. " + stepsText(steps); }
 
+std::string spokenNews(const News &news, const Position &position, const std::string &solutionCaption)
+{
+    switch (news.kind) {
+    case News::Kind::None: return {};
+    case News::Kind::Move: return spokenMove(news.piece, position, news.number);
+    case News::Kind::Choice: return spokenChoice(news.piece, position);
+    case News::Kind::CannotMove: return spokenCannotMove(news.piece);
+    case News::Kind::SolutionStep: return spokenSolutionStep(news.number, news.piece, news.direction);
+    case News::Kind::SolutionStart: return spokenSolutionStart(solutionCaption, news.number);
+    case News::Kind::EditModeEntered: return spokenEditModeEntered();
+    case News::Kind::EditModeLeft: return spokenEditModeLeft(news.number);
+    case News::Kind::Placement: return spokenPlacement(news.piece, position);
+    case News::Kind::PlacementRefused: return spokenPlacementRefused(news.piece);
+    case News::Kind::SentBehind: return spokenSentBehind(news.piece);
+    case News::Kind::Saved: return spokenSaved();
+    case News::Kind::Loaded: return spokenLoaded(news.number);
+    case News::Kind::Restarted: return spokenRestarted(news.number);
+    }
+    return {};
+}
+
 }  // namespace trabadillo

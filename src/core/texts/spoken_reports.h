@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/board/position.h"
+#include "core/texts/announcement.h"
 
 namespace trabadillo {
 
@@ -37,5 +38,9 @@ std::string spokenSentBehind(int piece);  // "Ficha 5 detrás de las demás."
 std::string spokenSaved();
 std::string spokenLoaded(int steps);
 std::string spokenRestarted(int steps);
+
+// The sentence of `news`, in the position the action left; the solution's button is named by
+// its caption. Empty for no news.
+std::string spokenNews(const News &news, const Position &position, const std::string &solutionCaption);
 
 }  // namespace trabadillo

@@ -344,7 +344,7 @@ void MainWindowView::handOverFocusAndNews()
     // After the focus, so that a screen reader says where the focus went, then what happened.
     if (m_form.announcement().count() != m_spokenAnnouncements) {
         m_spokenAnnouncements = m_form.announcement().count();
-        m_notice->speak(text(m_form.announcement().sentence()));
+        m_notice->speak(text(m_form.announcementSentence()));
     }
     if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
         QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
