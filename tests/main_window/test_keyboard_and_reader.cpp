@@ -426,8 +426,7 @@ private slots:
     void actionsAreSpokenOnce()
     {
         ActiveGame game;
-        auto *notice = game.view.findChild<SpokenNotice *>();
-        QVERIFY(notice);
+        SpokenNotice *notice = game.view.notice();
         QSignalSpy spoken(notice, &SpokenNotice::spoken);
         struct ShowCounter : QObject {
             int shows = 0;

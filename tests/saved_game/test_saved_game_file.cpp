@@ -487,8 +487,8 @@ private slots:
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
     }
 
-    // The new game is on the disk before it takes the name: the file is synced whole while the
-    // old game still stands at the name, and a failed sync keeps the old game.
+    // The new game is on the disk before it takes the name: the file is synced whole, and held
+    // by the save, while the old game still stands at the name; a failed sync keeps the old game.
     void theNewGameIsOnDiskBeforeItTakesTheName_data()
     {
         bothKindsOfFilesystem();
@@ -500,16 +500,23 @@ private slots:
         const QString path = dir.filePath("Trabadillo.ini");
         QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
         int syncedWhole = 0;
+        int heldByTheSave = 0;
         SaveCalls watched = calls;
         watched.sync = [&](int fd) {
             struct stat status {};
             if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::size_t(status.st_size) == kStartLayoutFile.size()
-                && contentsOf(path) == QByteArray::fromStdString(kSolvedFile))
+                && contentsOf(path) == QByteArray::fromStdString(kSolvedFile)) {
                 ++syncedWhole;
+                // Another game's save, looking for what a killed save left, finds it in use.
+                const int other = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY);
+                heldByTheSave += ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+                ::close(other);
+            }
             return calls.sync(fd);
         };
         QVERIFY(QtSavedGameFile(path, watched).replace(kStartLayoutFile));
         QCOMPARE(syncedWhole, 1);
+        QCOMPARE(heldByTheSave, 1);
 
         SaveCalls failing = calls;
         failing.sync = [](int fd) {

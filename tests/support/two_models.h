@@ -26,7 +26,7 @@ inline std::vector<int> waysAClickTakes(const Form1 &form, int piece)
         }
         probe.form.RebuildBoard();
     };
-    const auto wayMoved = [piece](const Cell &from, const Cell &to) {
+    const auto wayMoved = [](const Cell &from, const Cell &to) {
         for (int direction = 0; direction < int(kDirections.size()); ++direction)
             if (to.column == from.column + kDirections[direction].step.dc && to.row == from.row + kDirections[direction].step.dr)
                 return direction;

@@ -63,7 +63,7 @@ void Form1::Command1_Click(int Index)
     if (CandidateCount == 0)
         m_announcement.say({News::Kind::CannotMove, Index});
     else if (CandidateCount == 1)
-        m_announcement.say({News::Kind::Move, Index, Candidates[1], Steps});
+        m_announcement.say({News::Kind::Move, Index, 0, Steps});
     else if (CandidateCount == 2)
         m_announcement.say({News::Kind::Choice, Index});
 

@@ -9,7 +9,7 @@ namespace trabadillo {
 struct News {
     enum class Kind {
         None,
-        Move,              // piece, direction, number: the count after it
+        Move,              // piece, number: the count after it
         Choice,            // piece
         CannotMove,        // piece
         SolutionStep,      // piece, direction, number: the step shown

@@ -383,23 +383,8 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         || !m_client->isAncestorOf(static_cast<QWidget *>(watched)) || QApplication::activePopupWidget())
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (isLitByKeys(menuBar())) {
-        // Still lit after a menu opened by the mouse closed on an entry with no menu: the bar
-        // keeps the keys it moves and chooses with until it lets them go; any other key lets
-        // it go at once. Then the reader hears where the focus is.
-        const bool barKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            && std::find(std::begin(kMenuBarKeys), std::end(kMenuBarKeys), key->key()) != std::end(kMenuBarKeys);
-        if (barKey)
-            QCoreApplication::sendEvent(menuBar(), key);
-        else
-            menuBar()->setActiveAction(nullptr);
-        if (!menuBar()->activeAction() && QApplication::focusWidget()) {
-            QAccessibleEvent focus(QApplication::focusWidget(), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        if (barKey)
-            return true;
-    }
+    if (litMenuBarTakes(key))
+        return true;
     int code = keyCode(key->key());
     if (code == 0 || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
         return QMainWindow::eventFilter(watched, event);
@@ -411,6 +396,23 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         handle([&] { m_form.Command1_KeyDown(index, code, shift); }, isUsable(m_form.Command1[index]));
     }
     return code == 0;  // taken by the game: the control never sees it
+}
+
+bool MainWindowView::litMenuBarTakes(QKeyEvent *key)
+{
+    if (!isLitByKeys(menuBar()))
+        return false;
+    const bool barKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && std::find(std::begin(kMenuBarKeys), std::end(kMenuBarKeys), key->key()) != std::end(kMenuBarKeys);
+    if (barKey)
+        QCoreApplication::sendEvent(menuBar(), key);
+    else
+        menuBar()->setActiveAction(nullptr);
+    if (!menuBar()->activeAction() && QApplication::focusWidget()) {
+        QAccessibleEvent focus(QApplication::focusWidget(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return barKey;
 }
 
 void MainWindowView::closeEvent(QCloseEvent *event)

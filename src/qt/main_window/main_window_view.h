@@ -12,6 +12,7 @@
 #include "core/main_window/form1.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -56,6 +57,10 @@ private:
     // the focus then goes on to the next control in the tab order, as it would from a
     // focused control that is hidden.
     void keepTheFocusUsable();
+    // A menu bar still lit after a menu opened by the mouse closed on an entry with no menu of
+    // its own: it keeps the keys it moves and chooses with until it lets them go (true for
+    // those), and any other key lets it go at once. Then the reader hears where the focus is.
+    bool litMenuBarTakes(QKeyEvent *key);
     // Runs one handler of the game and draws what it left. Nothing runs while a modal window
     // of the game is open, nor for a control the game holds disabled or hidden: Qt blocks the
     // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The

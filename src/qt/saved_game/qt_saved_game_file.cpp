@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <string_view>
 #include <csignal>
+#include <string_view>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -170,41 +171,52 @@ bool QtSavedGameFile::replace(const std::string &text)
     // readable by more than the old one was, not even while it is written; a new game gets
     // the ordinary ones.
     const mode_t mode = oldFile ? old.st_mode & 0777 : 0666;
-    const auto fill = [&](int fd) {
-        if (oldFile)
-            m_calls.chmod(fd, mode);  // a courtesy: a filesystem without modes refuses it, and saves
-        return writeAll(fd, text) && m_calls.sync(fd) == 0;
-    };
-
-    // Unnamed until it is whole, where the filesystem can: a save cut short leaves nothing.
-    std::string hidden;
-    Descriptor file(m_calls.openUnnamed(folder.get(), mode));
-    if (file.isOpen()) {
-        markInUse(file.get());
-        if (!fill(file.get()))
-            return false;
-        hidden = nameUnnamed(folder.get(), file.get(), name);
-    }
-    if (hidden.empty()) {
-        auto [created, fd] = createHiddenFile(folder.get(), name, mode);
-        file.close();
-        if (fd < 0)
-            return false;
-        hidden = created;
-        Descriptor named(fd);
-        markInUse(named.get());
-        const bool written = fill(named.get());
-        if (!named.close() || !written) {
-            ::unlinkat(folder.get(), hidden.c_str(), 0);
-            return false;
-        }
-    }
-    if (!file.close() || ::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0) {
+    const std::string hidden = writeHiddenFile(folder.get(), name, mode, oldFile, text);
+    if (hidden.empty())
+        return false;
+    if (::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0) {
         ::unlinkat(folder.get(), hidden.c_str(), 0);
         return false;
     }
     m_calls.sync(folder.get());  // the rename itself on disk; the game is saved either way
     return true;
+}
+
+std::string QtSavedGameFile::writeHiddenFile(int folder, const std::string &name, mode_t mode, bool keepMode,
+                                             const std::string &text)
+{
+    // Held by this save while it is written, and synced whole.
+    const auto fill = [&](Descriptor &file) {
+        markInUse(file.get());
+        if (keepMode)
+            m_calls.chmod(file.get(), mode);  // a courtesy: a filesystem without modes refuses it, and saves
+        return writeAll(file.get(), text) && m_calls.sync(file.get()) == 0;
+    };
+
+    // Unnamed until it is whole, where the filesystem can: a save cut short leaves nothing.
+    Descriptor unnamed(m_calls.openUnnamed(folder, mode));
+    if (unnamed.isOpen()) {
+        if (!fill(unnamed))
+            return {};
+        const std::string hidden = nameUnnamed(folder, unnamed.get(), name);
+        if (!hidden.empty()) {
+            if (unnamed.close())
+                return hidden;
+            ::unlinkat(folder, hidden.c_str(), 0);
+            return {};
+        }
+        unnamed.close();  // no /proc to name it through: a named one instead
+    }
+    auto [hidden, fd] = createHiddenFile(folder, name, mode);
+    Descriptor named(fd);
+    if (!named.isOpen())
+        return {};
+    const bool written = fill(named);
+    if (!named.close() || !written) {
+        ::unlinkat(folder, hidden.c_str(), 0);
+        return {};
+    }
+    return hidden;
 }
 
 std::optional<std::string> QtSavedGameFile::read(std::size_t maxBytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <sys/types.h>
 
@@ -32,6 +33,11 @@ public:
     std::optional<std::string> read(std::size_t maxBytes) override;
 
 private:
+    // The new game in a complete, closed file of the game's own beside the old one, under a
+    // hidden name: that name, or nothing when it could not be written.
+    std::string writeHiddenFile(int folder, const std::string &name, mode_t mode, bool keepMode,
+                                const std::string &text);
+
     QString m_path;
     SaveCalls m_calls;
 };
