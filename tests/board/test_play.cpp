@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(keyCode, key);  // no choice open: the key goes on to the control
 
         offerSixLeftOrUp(form);
+        const int focusRequests = form.command2FocusRequests();
         keyCode = key;
         form.Form_KeyDown(keyCode, 0);
         QCOMPARE(keyCode, 0);
@@ -172,10 +173,29 @@ private slots:
         const bool moved = left != 3320 || top != 1720;
         QCOMPARE(form.Steps, moved ? 2 : 1);
         QCOMPARE(form.Image1[0].Visible, !moved);
+        QCOMPARE(form.command2FocusRequests(), focusRequests);  // the arrow leaves the focus where it is
+        QVERIFY(form.Command2.Enabled);
 
         keyCode = kKeyLeft + kKeyRight;  // not an arrow
         form.Form_KeyDown(keyCode, 0);
         QCOMPARE(keyCode, kKeyLeft + kKeyRight);
+    }
+
+    // Space or Enter on a piece is its click, but leaves the focus on it: a second press acts on
+    // the same piece, where the mouse's click hands the focus to "Solución".
+    void aPressByKeysKeepsTheFocus()
+    {
+        LoadedGame game;
+        Form1 &form = game.form;
+        form.Command2.Enabled = false;
+        form.clickPieceByKeys(4);
+        QCOMPARE(std::pair(form.Command1[4].Left, form.Steps), std::pair(2520, Int16(1)));
+        QVERIFY(form.Command2.Enabled);
+        QCOMPARE(form.command2FocusRequests(), 0);
+        form.clickPieceByKeys(4);
+        QCOMPARE(std::pair(form.Command1[4].Left, form.Steps), std::pair(1720, Int16(2)));
+        form.Command1_Click(4);
+        QCOMPARE(form.command2FocusRequests(), 1);
     }
 
     void anotherClickEndsTheChoice()

@@ -133,7 +133,7 @@ private slots:
     {
         ActiveGame game;
         QVERIFY(game.offerSixLeftOrUp(Qt::Key_Return));
-        QCOMPARE(game.focus(), game.view.solutionButton());
+        QCOMPARE(game.focus(), game.view.piece(6));
         game.press(Qt::Key_Right);
         game.press(Qt::Key_Down);
         QVERIFY(game.view.marker(0)->isVisible());
@@ -363,33 +363,27 @@ private slots:
         QCOMPARE(name(game.view.piece(3)), "Ficha 3");
         QCOMPARE(description(game.view.piece(3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3; no puede moverse");
         QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 3, filas 2 y 3; puede ir a la derecha");
-        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
+        QCOMPARE(description(&game.view), "");
         QCOMPARE(name(game.view.counter()), "Pasos: 0");
-        QCOMPARE(name(game.view.scrollBar()), "Solución, paso 0 de 172");
+        QCOMPARE(reader(game.view.counter())->role(), QAccessible::StatusBar);  // the reader's status bar command
+        QCOMPARE(name(game.view.scrollBar()), "Solución, 172 pasos");
         QCOMPARE(name(game.view.solutionButton()), "Solución");
         QCOMPARE(name(game.view.fondoBot()), "Tablero");
 
         QTest::keyClick(game.view.piece(4), Qt::Key_Space);  // 4 slides right
         QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 4, filas 2 y 3; puede ir a la izquierda");
         QCOMPARE(description(game.view.piece(5)), "pequeña, 1 por 1; columna 5, fila 2; no puede moverse");
-        QCOMPARE(description(&game.view), "Casillas libres: columna 3, fila 2; columna 3, fila 3");
         QCOMPARE(name(game.view.counter()), "Pasos: 1");
 
-        // Restarting, loading and the solution's steps change them too.
+        // Restarting and loading change them too.
         game.messageBoxes.answers = {true};
         game.command("MnuRestart")->trigger();
-        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
         QTest::keyClick(game.view.piece(5), Qt::Key_Space);  // 5 slides left: 6 can go up or left
         QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir arriba o a la izquierda");
         game.messageBoxes.answers = {true};
         game.savedGame.contents = kStartLayoutFile;
         game.command("MnuLoad")->trigger();
         QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
-        game.view.solutionButton()->click();
-        QTest::keyClick(game.view.scrollBar(), Qt::Key_Right);  // the first step: 6 to the left
-        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 5, fila 3");
-        QTest::keyClick(game.view.scrollBar(), Qt::Key_Left);
-        QCOMPARE(description(&game.view), "Casillas libres: columna 4, fila 2; columna 4, fila 3");
 
         game.command("MnuPrepara")->trigger();  // edit mode: the digits go, the names stay
         QCOMPARE(game.view.piece(4)->text(), "");
@@ -400,7 +394,8 @@ private slots:
 
         game.view.solutionButton()->click();
         QTest::keyClick(game.view.scrollBar(), Qt::Key_Right);
-        QCOMPARE(name(game.view.scrollBar()), "Solución, paso 1 de 172");
+        QCOMPARE(name(game.view.scrollBar()), "Solución, 172 pasos");  // its value says the step
+        QCOMPARE(reader(game.view.scrollBar())->valueInterface()->currentValue().toInt(), 1);
     }
 
     // A marker reads as a button with its cell, and pressing it is a click on it.
@@ -442,8 +437,7 @@ private slots:
         game.press(Qt::Key_Space);
         QCOMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(), "Ficha 0 no puede moverse.");
-        QCOMPARE(game.focus(), game.view.solutionButton());
-        QVERIFY(game.tabTo(game.view.piece(0)));
+        QCOMPARE(game.focus(), game.view.piece(0));
         game.press(Qt::Key_Return);
         QCOMPARE(spoken.size(), 2);
         game.view.render();

@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("the arrow's choice") << Action([](Game &g) { offerSixLeftOrUp(g.form); })
                                             << Action([](Game &g) { chooseByArrow(g, kKeyUp); })
                                             << "Ficha 6 a columna 5, fila 2. Pasos: 2";
+        QTest::newRow("an arrow beside the choice, which still waits")
+            << Action([](Game &g) { offerSixLeftOrUp(g.form); }) << Action([](Game &g) { chooseByArrow(g, kKeyDown); })
+            << "Ficha 6: arriba, a columna 5, fila 2, o a la izquierda, a columna 4, fila 3. Elige con una flecha.";
         QTest::newRow("the marker's choice") << Action([](Game &g) { offerSixLeftOrUp(g.form); })
                                              << Action([](Game &g) { g.form.Image1_Click(0); })
                                              << "Ficha 6 a columna 4, fila 3. Pasos: 2";
@@ -99,6 +102,21 @@ private slots:
             g.form.MnuPrepara_Click();
         }) << edit << "Fin de la edición. Pasos: 1";
 
+        QTest::newRow("P in edit mode, a piece on another")
+            << Action([](Game &g) {
+                   g.form.MnuPrepara_Click();
+                   key(g, 6, kKeyLeft, kCtrlMask);
+                   key(g, 6, kKeyLeft, kCtrlMask);
+               })
+            << Action([](Game &g) { key(g, 6, kKeyP, 0); })
+            << "Pasos: 0. Casillas libres: columna 4, fila 2; columna 4, fila 3; columna 5, fila 3. "
+               "Grande: ficha 3, columnas 1 y 2, filas 2 y 3. "
+               "Anchas: ficha 0, columnas 1 y 2, fila 1; ficha 1, columnas 3 y 4, fila 1; "
+               "ficha 7, columnas 1 y 2, fila 4; ficha 8, columnas 3 y 4, fila 4. "
+               "Alta: ficha 4, columna 3, filas 2 y 3. "
+               "Pequeñas: ficha 2, columna 5, fila 1; ficha 5, columna 5, fila 2; "
+               "ficha 6, columna 3, fila 3, sobre la ficha 4; ficha 9, columna 5, fila 4.";
+
         QTest::newRow("a save") << nothing << Action([](Game &g) {
             g.messageBoxes.answers = {true};
             g.form.MnuSave_Click();
@@ -127,7 +145,7 @@ private slots:
 
     // What changes nothing on the board says nothing new: a refused jump of the scrollbar, a
     // question answered "No", a failed save or load, edit mode refused while pieces overlap,
-    // a click in edit mode, an arrow that points at neither destination.
+    // a click in edit mode.
     void refusalsSayNothingNew_data()
     {
         QTest::addColumn<Action>("before");
@@ -156,9 +174,45 @@ private slots:
         }) << Action([](Game &g) { g.form.MnuPrepara_Click(); }) << "No puede haber fichas superpuestas.";
         QTest::newRow("a click in edit mode") << Action([](Game &g) { g.form.MnuPrepara_Click(); })
                                               << Action([](Game &g) { g.form.Command1_Click(5); }) << "";
-        QTest::newRow("an arrow beside the choice") << Action([](Game &g) { offerSixLeftOrUp(g.form); })
-                                                    << Action([](Game &g) { chooseByArrow(g, kKeyDown); }) << "";
     }
+    // P tells the position and changes nothing; with Ctrl or Shift it is no question.
+    void thePositionKeyChangesNothing()
+    {
+        LoadedGame game;
+        offerSixLeftOrUp(game.form);
+        const SavedPosition before = game.form.savedPosition();
+        const int count = game.form.announcement().count();
+        for (int shift : {kShiftMask, kCtrlMask}) {
+            int code = kKeyP;
+            game.form.Form_KeyDown(code, shift);
+            QCOMPARE(code, kKeyP);
+        }
+        QCOMPARE(game.form.announcement().count(), count);
+        int code = kKeyP;
+        game.form.Form_KeyDown(code, 0);
+        QCOMPARE(code, 0);
+        QCOMPARE(game.form.announcement().count(), count + 1);
+        QVERIFY(game.form.announcementSentence().starts_with("Pasos: 1. Casillas libres: columna 4, fila 3; columna 5, fila 2."));
+        QVERIFY(game.form.savedPosition() == before);
+        QVERIFY(game.form.Image1[0].Visible && game.form.Image1[1].Visible);  // the choice still waits
+    }
+
+    // In edit mode a piece is described with what it lies on, and the piece beneath it without
+    // it; in play with where it can slide.
+    void aPieceIsDescribedWithWhatItLiesOn()
+    {
+        LoadedGame game;
+        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
+        game.form.MnuPrepara_Click();
+        key(game, 6, kKeyLeft, kCtrlMask);
+        key(game, 6, kKeyLeft, kCtrlMask);
+        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 3, fila 3; sobre la ficha 4");
+        QCOMPARE(game.form.pieceDescription(4), "alta, 1 por 2; columna 3, filas 2 y 3");
+        key(game, 6, kKeyF10, kShiftMask);  // behind the others: now 4 lies on 6
+        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 3, fila 3");
+        QCOMPARE(game.form.pieceDescription(4), "alta, 1 por 2; columna 3, filas 2 y 3; sobre la ficha 6");
+    }
+
     void refusalsSayNothingNew()
     {
         QFETCH(Action, before);

@@ -72,22 +72,41 @@ private slots:
     // A piece laid on several others names them all; one on free cells names none.
     void placementsNameThePiecesBelow_data()
     {
-        QTest::addColumn<Cell>("at");
+        QTest::addColumn<QList<int>>("under");
         QTest::addColumn<QString>("said");
-        QTest::newRow("two") << Cell{4, 2} << "Ficha 3 a columnas 4 y 5, filas 2 y 3, sobre las fichas 5 y 6";
-        QTest::newRow("one") << Cell{1, 1} << "Ficha 3 a columnas 1 y 2, filas 1 y 2, sobre la ficha 0";
-        QTest::newRow("three") << Cell{2, 3} << "Ficha 3 a columnas 2 y 3, filas 3 y 4, sobre las fichas 4, 7 y 8";
+        QTest::newRow("none") << QList<int>{} << "Ficha 3 a columnas 4 y 5, filas 2 y 3";
+        QTest::newRow("one") << QList<int>{0} << "Ficha 3 a columnas 4 y 5, filas 2 y 3, sobre la ficha 0";
+        QTest::newRow("two") << QList<int>{5, 6} << "Ficha 3 a columnas 4 y 5, filas 2 y 3, sobre las fichas 5 y 6";
+        QTest::newRow("three") << QList<int>{4, 7, 8}
+                               << "Ficha 3 a columnas 4 y 5, filas 2 y 3, sobre las fichas 4, 7 y 8";
     }
     void placementsNameThePiecesBelow()
     {
-        QFETCH(Cell, at);
+        QFETCH(QList<int>, under);
         QFETCH(QString, said);
-        Position position = startPosition();
-        position.pieces[3] = at;
-        QCOMPARE(QString::fromStdString(spokenPlacement(3, position)), said);
-        position.pieces[3] = {1, 2};
-        position.pieces[5] = {4, 2};
-        QCOMPARE(spokenPlacement(5, position), "Ficha 5 a columna 4, fila 2");
+        SpokenScene scene{.position = startPosition()};
+        scene.position.pieces[3] = {4, 2};
+        scene.under[3] = {under.begin(), under.end()};
+        QCOMPARE(QString::fromStdString(spokenPlacement(3, scene)), said);
+    }
+
+    // The whole position: the count, the free cells, then the shapes from the big piece to
+    // the small ones, each piece with its cells and what it lies on.
+    void theWholePositionIsToldByShape()
+    {
+        SpokenScene scene{.position = startPosition(), .steps = 12};
+        QCOMPARE(QString::fromStdString(spokenWholePosition(scene)),
+                 "Pasos: 12. Casillas libres: columna 4, fila 2; columna 4, fila 3. "
+                 "Grande: ficha 3, columnas 1 y 2, filas 2 y 3. "
+                 "Anchas: ficha 0, columnas 1 y 2, fila 1; ficha 1, columnas 3 y 4, fila 1; "
+                 "ficha 7, columnas 1 y 2, fila 4; ficha 8, columnas 3 y 4, fila 4. "
+                 "Alta: ficha 4, columna 3, filas 2 y 3. "
+                 "Pequeñas: ficha 2, columna 5, fila 1; ficha 5, columna 5, fila 2; ficha 6, columna 5, fila 3; "
+                 "ficha 9, columna 5, fila 4.");
+        scene.position.pieces[6] = {3, 3};
+        scene.under[6] = {4};
+        QVERIFY(spokenWholePosition(scene).find("ficha 6, columna 3, fila 3, sobre la ficha 4; ficha 9")
+                != std::string::npos);
     }
 
     void theAboutWindowIsNamedByItsTitleAndAddresses()

@@ -61,17 +61,24 @@ void Form1::Command1_Click(int Index)
     RebuildBoard();
     showSteps();
     if (CandidateCount == 0)
-        m_announcement.say({News::Kind::CannotMove, Index});
+        m_announcement.say({.kind = News::Kind::CannotMove, .piece = Index});
     else if (CandidateCount == 1)
-        m_announcement.say({News::Kind::Move, Index, 0, Steps});
+        m_announcement.say({.kind = News::Kind::Move, .piece = Index, .number = Steps});
     else if (CandidateCount == 2)
-        m_announcement.say({News::Kind::Choice, Index});
+        m_announcement.say({.kind = News::Kind::Choice, .piece = Index});
 
     if (isWon(position()))
         m_desktop.messageBoxes.inform(kWinNotice);
 
     Command2.Enabled = true;
     setCommand2Focus();
+}
+
+void Form1::clickPieceByKeys(int Index)
+{
+    m_focusStaysByKeys = true;
+    Command1_Click(Index);
+    m_focusStaysByKeys = false;
 }
 
 void Form1::Image1_Click(int Index)

@@ -1,6 +1,9 @@
 #include "core/main_window/form1.h"
 
+#include <algorithm>
+
 #include "core/texts/spoken_reports.h"
+#include "core/texts/spoken_texts.h"
 
 namespace trabadillo {
 
@@ -12,7 +15,7 @@ Form1::Form1(Desktop desktop)
 
 void Form1::setCommand2Focus()
 {
-    if (Command2.Enabled && Command2.Visible)
+    if (Command2.Enabled && Command2.Visible && !m_focusStaysByKeys)
         ++m_command2FocusRequests;
 }
 
@@ -30,9 +33,32 @@ void Form1::hideMarkers()
         marker.Visible = false;
 }
 
-std::string Form1::announcementSentence() const
+std::vector<int> Form1::piecesUnder(int piece) const
 {
-    return spokenNews(m_announcement.news(), position(), Command2.Caption);
+    const std::vector<int> &order = ZOrder.backToFront();
+    const auto place = [&order](int control) { return std::find(order.begin(), order.end(), control); };
+    std::vector<int> under;
+    for (int other : overlappingPieces(position(), piece))
+        if (place(other) < place(piece))
+            under.push_back(other);
+    return under;
+}
+
+SpokenScene Form1::spokenScene() const
+{
+    SpokenScene scene{.position = position(), .steps = Steps, .solutionCaption = Command2.Caption};
+    for (int i = 0; i < kPieceCount; ++i)
+        scene.under[i] = piecesUnder(i);
+    return scene;
+}
+
+std::string Form1::announcementSentence() const { return spokenNews(m_announcement.news(), spokenScene()); }
+
+std::string Form1::pieceDescription(int Index) const
+{
+    const CommandButton &piece = Command1[Index];
+    return isPlayMode() ? spokenPieceDescription(Index, piece.Left, piece.Top, position())
+                        : spokenPieceDescription(Index, piece.Left, piece.Top, piecesUnder(Index));
 }
 
 void Form1::showSteps() { Label3.Caption = std::to_string(Steps); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/board/game_state.h"
 #include "core/board/position.h"
@@ -11,6 +12,7 @@
 #include "core/desktop/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
 #include "core/texts/announcement.h"
+#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -20,6 +22,7 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyP = 80;     // "posición": the whole position, spoken
 inline constexpr int kKeyApps = 93;  // the context-menu key
 inline constexpr int kKeyF10 = 121;
 inline constexpr int kLeftButton = 1;
@@ -48,6 +51,9 @@ public:
 
     // Play.
     void Command1_Click(int Index);
+    // Space or Enter on the focused piece: the click, but the focus stays on the piece, so that
+    // a second press acts on it again rather than on "Solución".
+    void clickPieceByKeys(int Index);
     // A key that reaches a piece with the focus after the window's own handler; in edit mode
     // Ctrl and an arrow place it one cell that way, the context-menu key or Shift+F10 send it
     // behind the others, as the right button does.
@@ -112,9 +118,15 @@ public:
     // from the game as the action left it.
     const Announcement &announcement() const { return m_announcement; }
     std::string announcementSentence() const;
+    // What a screen reader says of a piece after its name: its shape and cells, and in play
+    // where it can slide, in edit mode what it lies on.
+    std::string pieceDescription(int Index) const;
 
 private:
     void setCommand2Focus();
+    // The pieces that `piece` covers: those it overlaps that lie behind it.
+    std::vector<int> piecesUnder(int piece) const;
+    SpokenScene spokenScene() const;
     // The marker on the cell that the pending piece would move into that way, or -1.
     int markerInDirection(int direction) const;
     void hideMarkers();
@@ -127,6 +139,7 @@ private:
     ModalWindows m_modalWindows;  // before m_desktop, which opens its windows through it
     Desktop m_desktop;
     int m_command2FocusRequests = 0;
+    bool m_focusStaysByKeys = false;  // while a key slides a piece: the focus is left where it is
     Announcement m_announcement;
     int m_boardRebuildFailures = 0;
 };

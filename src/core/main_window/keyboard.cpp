@@ -1,6 +1,6 @@
-// The keys the window sees before any control does: while two destinations are offered, the
-// arrow keys choose between them. Then the keys of a focused piece in edit mode, which do what
-// the mouse does there.
+// The keys the window sees before any control does: P has the whole position spoken, and while
+// two destinations are offered, the arrow keys choose between them. Then the keys of a focused
+// piece in edit mode, which do what the mouse does there.
 #include "core/main_window/form1.h"
 
 #include "core/board/directions.h"
@@ -23,15 +23,26 @@ int directionOfKey(int keyCode)
 
 }  // namespace
 
-void Form1::Form_KeyDown(int &KeyCode, int /*Shift*/)
+void Form1::Form_KeyDown(int &KeyCode, int Shift)
 {
+    if (KeyCode == kKeyP && Shift == 0) {
+        KeyCode = 0;
+        m_announcement.say({.kind = News::Kind::WholePosition});
+        return;
+    }
     const int direction = directionOfKey(KeyCode);
     if (direction < 0 || !Image1[0].Visible || !Image1[1].Visible)
         return;
     KeyCode = 0;  // taken: no control moves on an arrow while the choice is open
     const int marker = markerInDirection(direction);
-    if (marker >= 0)
-        Image1_Click(marker);
+    if (marker < 0) {
+        // Neither way offered: the choice is said again, as it still waits.
+        m_announcement.say({.kind = News::Kind::Choice, .piece = PendingPiece});
+        return;
+    }
+    m_focusStaysByKeys = true;
+    Image1_Click(marker);
+    m_focusStaysByKeys = false;
 }
 
 void Form1::Command1_KeyDown(int Index, int &KeyCode, int Shift)

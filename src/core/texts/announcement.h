@@ -22,6 +22,7 @@ struct News {
         Saved,
         Loaded,            // number: the count
         Restarted,         // number: the count
+        WholePosition,     // the count, the free cells and every piece, asked for by a key
     };
     Kind kind = Kind::None;
     int piece = 0;

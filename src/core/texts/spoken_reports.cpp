@@ -13,17 +13,19 @@ namespace {
 
 std::string stepsText(int steps) { return spokenCounterName(kStepsCaption, std::to_string(steps)); }
 
-// "la ficha 6", "las fichas 1, 6 y 9".
-std::string piecesText(const std::vector<int> &pieces)
-{
-    std::string text = pieces.size() == 1 ? "la ficha " : "las fichas ";
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == pieces.size() ? " y " : ", ";
-        text += std::to_string(pieces[i]);
-    }
-    return text;
-}
+// The shapes in the order the whole position tells them, each with its word for one piece and
+// for several.
+struct ShapeGroup {
+    PieceKind kind;
+    const char *one;
+    const char *several;
+};
+constexpr std::array<ShapeGroup, 4> kShapeGroups = {{
+    {PieceKind::Square2x2, "Grande", "Grandes"},
+    {PieceKind::Wide2x1, "Ancha", "Anchas"},
+    {PieceKind::Tall1x2, "Alta", "Altas"},
+    {PieceKind::Small1x1, "Pequeña", "Pequeñas"},
+}};
 
 }  // namespace
 
@@ -67,11 +69,11 @@ std::string spokenEditModeEntered()
 
 std::string spokenEditModeLeft(int steps) { return "Fin de la edición. " + stepsText(steps); }
 
-std::string spokenPlacement(int piece, const Position &position)
+std::string spokenPlacement(int piece, const SpokenScene &scene)
 {
-    const std::vector<int> under = overlappingPieces(position, piece);
-    return spokenPieceName(piece) + " a " + spokenPlace(piece, position.pieces[piece])
-        + (under.empty() ? "" : ", sobre " + piecesText(under));
+    const std::vector<int> &under = scene.under[piece];
+    return spokenPieceName(piece) + " a " + spokenPlace(piece, scene.position.pieces[piece])
+        + (under.empty() ? "" : ", sobre " + spokenPieces(under));
 }
 
 std::string spokenPlacementRefused(int piece) { return spokenPieceName(piece) + " no sale del tablero."; }
@@ -84,23 +86,46 @@ std::string spokenLoaded(int steps) { return "Partida cargada. " + stepsText(ste
 
 std::string spokenRestarted(int steps) { return "Partida reiniciada. " + stepsText(steps); }
 
-std::string spokenNews(const News &news, const Position &position, const std::string &solutionCaption)
+std::string spokenWholePosition(const SpokenScene &scene)
 {
+    std::string text = stepsText(scene.steps) + ". " + spokenFreeCells(scene.position) + ".";
+    for (const ShapeGroup &group : kShapeGroups) {
+        std::vector<int> pieces;
+        for (int piece = 0; piece < kPieceCount; ++piece)
+            if (kindOf(piece) == group.kind)
+                pieces.push_back(piece);
+        text += std::string(" ") + (pieces.size() == 1 ? group.one : group.several) + ":";
+        const char *separator = " ";
+        for (int piece : pieces) {
+            text += separator + std::string("ficha ") + std::to_string(piece) + ", "
+                + spokenPlace(piece, scene.position.pieces[piece])
+                + (scene.under[piece].empty() ? "" : ", sobre " + spokenPieces(scene.under[piece]));
+            separator = "; ";
+        }
+        text += ".";
+    }
+    return text;
+}
+
+std::string spokenNews(const News &news, const SpokenScene &scene)
+{
+    const Position &position = scene.position;
     switch (news.kind) {
     case News::Kind::None: return {};
     case News::Kind::Move: return spokenMove(news.piece, position, news.number);
     case News::Kind::Choice: return spokenChoice(news.piece, position);
     case News::Kind::CannotMove: return spokenCannotMove(news.piece);
     case News::Kind::SolutionStep: return spokenSolutionStep(news.number, news.piece, news.direction);
-    case News::Kind::SolutionStart: return spokenSolutionStart(solutionCaption, news.number);
+    case News::Kind::SolutionStart: return spokenSolutionStart(scene.solutionCaption, news.number);
     case News::Kind::EditModeEntered: return spokenEditModeEntered();
     case News::Kind::EditModeLeft: return spokenEditModeLeft(news.number);
-    case News::Kind::Placement: return spokenPlacement(news.piece, position);
+    case News::Kind::Placement: return spokenPlacement(news.piece, scene);
     case News::Kind::PlacementRefused: return spokenPlacementRefused(news.piece);
     case News::Kind::SentBehind: return spokenSentBehind(news.piece);
     case News::Kind::Saved: return spokenSaved();
     case News::Kind::Loaded: return spokenLoaded(news.number);
     case News::Kind::Restarted: return spokenRestarted(news.number);
+    case News::Kind::WholePosition: return spokenWholePosition(scene);
     }
     return {};
 }

@@ -45,6 +45,17 @@ std::string cellText(const Cell &cell)
 
 std::string spokenPieceName(int piece) { return "Ficha " + std::to_string(piece); }
 
+std::string spokenPieces(const std::vector<int> &pieces)
+{
+    std::string text = pieces.size() == 1 ? "la ficha " : "las fichas ";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == pieces.size() ? " y " : ", ";
+        text += std::to_string(pieces[i]);
+    }
+    return text;
+}
+
 std::string spokenPlace(int piece, const Cell &at)
 {
     const PieceKind kind = kindOf(piece);
@@ -81,6 +92,11 @@ std::string spokenPieceDescription(int piece, int left, int top, const Position 
     return spokenPieceDescription(piece, left, top) + "; " + (moves.empty() ? "no puede moverse" : moves);
 }
 
+std::string spokenPieceDescription(int piece, int left, int top, const std::vector<int> &under)
+{
+    return spokenPieceDescription(piece, left, top) + (under.empty() ? "" : "; sobre " + spokenPieces(under));
+}
+
 std::string spokenFreeCells(const Position &position)
 {
     std::string text = "Casillas libres";
@@ -102,9 +118,9 @@ std::string spokenCounterName(const std::string &caption, const std::string &cou
     return caption + ": " + count;
 }
 
-std::string spokenSolutionBarName(const std::string &buttonCaption, int step)
+std::string spokenSolutionBarName(const std::string &buttonCaption)
 {
-    return buttonCaption + ", paso " + std::to_string(step) + " de " + std::to_string(kSolutionSteps);
+    return buttonCaption + ", " + std::to_string(kSolutionSteps) + " pasos";
 }
 
 std::string spokenAboutWindowName(const std::string &title, const std::string &mailCaption, const std::string &mail,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/board/directions.h"
 #include "core/board/piece_catalogue.h"
@@ -19,6 +20,9 @@ inline const std::string kSpokenAboutIconName = "Icono de Trabadillo";
 inline const std::string kSpokenAboutLogoName = "Tablero de Trabadillo";
 
 std::string spokenPieceName(int piece);  // "Ficha 3"
+
+// "la ficha 6", "las fichas 1, 6 y 9".
+std::string spokenPieces(const std::vector<int> &pieces);
 
 // The cells a piece covers with its top-left corner on `at`: "columnas 1 y 2, filas 2 y 3".
 std::string spokenPlace(int piece, const Cell &at);
@@ -34,7 +38,10 @@ std::string spokenPieceDescription(int piece, int left, int top);
 // izquierda", "...; no puede moverse".
 std::string spokenPieceDescription(int piece, int left, int top, const Position &position);
 
-// The board's empty cells, for the window's description: "Casillas libres: columna 4, fila 2;
+// The same in edit mode, with the pieces it lies on: "...; sobre la ficha 4".
+std::string spokenPieceDescription(int piece, int left, int top, const std::vector<int> &under);
+
+// The board's empty cells: "Casillas libres: columna 4, fila 2;
 // columna 4, fila 3".
 std::string spokenFreeCells(const Position &position);
 
@@ -43,8 +50,9 @@ std::string spokenMarkerName(int left, int top);  // "Destino: columna 4, fila 2
 // The step counter under its caption: "Pasos: 12".
 std::string spokenCounterName(const std::string &caption, const std::string &count);
 
-// The solution's scrollbar, named after the button that opens it: "Solución, paso 3 de 172".
-std::string spokenSolutionBarName(const std::string &buttonCaption, int step);
+// The solution's scrollbar, named after the button that opens it: "Solución, 172 pasos". The
+// step shown is its value; a name that changed with it would be read before every step's news.
+std::string spokenSolutionBarName(const std::string &buttonCaption);
 
 // The about window, named by its title and its two addresses under their captions, which a
 // screen reader would otherwise not read as it opens: "Trabadillo 1.0. Email: tb@example.org.

@@ -18,6 +18,8 @@
 #include "core/texts/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/widgets/board_background.h"
+#include "qt/widgets/described_button.h"
+#include "qt/widgets/status_label.h"
 #include "qt/widgets/focus_mark.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/graphical_button.h"
@@ -51,12 +53,6 @@ void speakName(QWidget *widget, const QString &name)
 {
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
-}
-
-void speakDescription(QWidget *widget, const QString &description)
-{
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
 }
 
 // A menu bar lights the entry under the mouse, which leaves the keys where they were; one lit
@@ -134,13 +130,18 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     for (int i = 0; i < kPieceCount; ++i) {
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setFont(pieceFont());
+        describeWhenAsked(m_pieces[i], [this, i] { return text(m_form.pieceDescription(i)); });
         m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
-        connect(m_pieces[i], &QPushButton::clicked, this,
-                [this, i] { handle([&] { m_form.Command1_Click(i); }, isUsable(m_form.Command1[i])); });
+        // The mouse hands the focus to "Solución"; the keys and a screen reader keep it here.
+        connect(m_pieces[i], &QPushButton::clicked, this, [this, i] {
+            const bool byMouse = m_pieces[i]->isClickedByMouse();
+            handle([&] { byMouse ? m_form.Command1_Click(i) : m_form.clickPieceByKeys(i); },
+                   isUsable(m_form.Command1[i]));
+        });
     }
 
     m_label2 = new QLabel(m_client);
-    m_label3 = new QLabel(m_client);
+    m_label3 = new StatusLabel(m_client);
     m_label3->setFont(pieceFont());
     m_label3->setAlignment(Qt::AlignCenter);
     m_label3->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -269,16 +270,8 @@ void MainWindowView::drawBoard(std::vector<Usable> &usable)
         usable.push_back({button, state.Enabled, state.Visible});
     };
     drawButton(m_fondoBot, form.FondoBot);
-    // In play the reader also hears where each piece can slide, and always which cells are
-    // free.
-    const Position position = form.position();
-    for (int i = 0; i < kPieceCount; ++i) {
-        const CommandButton &piece = form.Command1[i];
-        drawButton(m_pieces[i], piece);
-        speakDescription(m_pieces[i], text(form.isPlayMode() ? spokenPieceDescription(i, piece.Left, piece.Top, position)
-                                                             : spokenPieceDescription(i, piece.Left, piece.Top)));
-    }
-    speakDescription(this, text(spokenFreeCells(position)));
+    for (int i = 0; i < kPieceCount; ++i)
+        drawButton(m_pieces[i], form.Command1[i]);
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
     m_boardFocusMark->raise();
@@ -304,7 +297,7 @@ void MainWindowView::drawCounterAndSolution(std::vector<Usable> &usable)
         m_hScroll1->setValue(form.HScroll1.Value());
         usable.push_back({m_hScroll1, form.HScroll1.Enabled, true});
     }
-    speakName(m_hScroll1, text(spokenSolutionBarName(form.Command2.Caption, form.HScroll1.Value())));
+    speakName(m_hScroll1, text(spokenSolutionBarName(form.Command2.Caption)));
 }
 
 void MainWindowView::makeUsable(const std::vector<Usable> &usable)
@@ -402,7 +395,9 @@ bool MainWindowView::litMenuBarTakes(QKeyEvent *key)
 {
     if (!isLitByKeys(menuBar()))
         return false;
-    const bool barKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // Ctrl or Shift with an arrow too, as a bar lit with Alt keeps them: they must not reach
+    // the piece that had the focus.
+    const bool barKey = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
         && std::find(std::begin(kMenuBarKeys), std::end(kMenuBarKeys), key->key()) != std::end(kMenuBarKeys);
     if (barKey)
         QCoreApplication::sendEvent(menuBar(), key);

@@ -31,6 +31,7 @@ inline int keyCode(int key)
     case Qt::Key_Right: return kKeyRight;
     case Qt::Key_Up: return kKeyUp;
     case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_P: return kKeyP;
     case Qt::Key_Menu: return kKeyApps;
     case Qt::Key_F10: return kKeyF10;
     default: return 0;

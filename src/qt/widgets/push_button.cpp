@@ -20,4 +20,11 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void PushButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_releasingMouse = true;
+    QPushButton::mouseReleaseEvent(event);
+    m_releasingMouse = false;
+}
+
 }  // namespace trabadillo
