@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A short game played by keys as a blind player plays it, with the real screen reader Orca on a
-# private desktop: after each key, Orca must say what the key did. A move, a choice between two
-# destinations and the arrow that takes one, a step of the solution, a placement and a piece
-# sent behind in edit mode. Skipped (77) where Orca is not installed.
+# private desktop: after each key, Orca must say what the key did, and say it first: a move, a
+# second Space on the same piece, an arrow beside the two ways offered and the one that takes
+# one, P for the whole position, a step of the solution, a placement and a piece sent behind in
+# edit mode, "Reiniciar" with its news before the window is read again, and the question of
+# "Salir" heard once. Skipped (77) where Orca is not installed.
 # usage: check_spoken_game.sh PROGRAM
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -26,20 +28,74 @@ step() {
     hear "$2" || fail "after $1"
     echo "$1: \"$2\": heard"
 }
+# Waits until Orca has said nothing for 0.7 s (10 s at most), then all it said is heard.
+quiet() {
+    local size=-1 still=0
+    for _ in $(seq 100); do
+        if [ "$(stat -c %s "$spoken")" = "$size" ]; then
+            still=$((still + 1))
+            [ $still -ge 7 ] && break
+        else
+            size=$(stat -c %s "$spoken") still=0
+        fi
+        sleep 0.1
+    done
+    heard=$(wc -l <"$spoken")
+}
+# first KEY TEXT [FOCUS]: as step, and TEXT comes before anything else Orca says of the key but
+# the newly focused control FOCUS, or the focused scrollbar's new value (a number).
+first() {
+    local start before
+    quiet
+    start=$heard
+    step "$1" "$2"
+    before=$(tail -n +"$((start + 1))" "$spoken" | head -n "$((heard - start - 1))" \
+        | grep -v -x -E '[0-9]+' | grep -v -F -- "${3:-$2}")
+    [ -z "$before" ] || fail "after $1, Orca said before the news: $before"
+}
+# once KEY TEXT: as step, and Orca says TEXT once, however long it goes on talking.
+once() {
+    local start
+    quiet
+    start=$heard
+    step "$1" "$2"
+    sleep 2
+    [ "$(tail -n +"$((start + 1))" "$spoken" | grep -c -F -- "$2")" = 1 ] \
+        || fail "after $1, Orca said \"$2\" more than once: $(said_lately | tr '\n' '|')"
+}
 hear "Trabadillo 1.0. Email: tb@example.org. Web: example.org" 60 || fail "the splash was not named"
 step Escape "Solución"
 step Tab "Ficha 6"
-step space "Ficha 6 a columna 4, fila 3. Pasos: 1"
-step Tab "Ficha 6"
-step space "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
-step Up "Ficha 6 a columna 4, fila 2. Pasos: 2"
+first space "Ficha 6 a columna 4, fila 3. Pasos: 1"
+first space "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
+first Left "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
+first Up "Ficha 6 a columna 4, fila 2. Pasos: 2"
+first p "Pasos: 2. Casillas libres: columna 4, fila 3; columna 5, fila 3. Grande: ficha 3, columnas 1 y 2, filas 2 y 3."
+step shift+Tab "Solución"
 step Return "Solución: las fichas vuelven a la salida. Pasos: 0"
-step Right "Paso 1 de 172: Ficha 6 a la izquierda"
+first Right "Paso 1 de 172: Ficha 6 a la izquierda"
+first Right "Paso 2 de 172: Ficha 9 arriba"
+press alt
+hear "Juego" || fail "the menu bar was not reached"
+press Down Down Down
+hear "Reiniciar" || fail "the menu did not reach \"Reiniciar\""
+once Return "Quieres reiniciar la partida?"
+first Return "Partida reiniciada. Pasos: 0"
+quiet
 press alt
 hear "Juego" || fail "the menu bar was not reached"
 press Right
 hear "Editar" || fail "the menu bar did not move to \"Editar\""
 step Return "Editando."
-step Tab "Ficha 6"
-step ctrl+Left "Ficha 6 a columna 3, fila 3, sobre la ficha 4"
-step shift+F10 "Ficha 6 detrás de las demás."
+step Tab "Ficha"
+press shift+Tab
+hear "Ficha 6" || fail "the focus did not come back to piece 6"
+first ctrl+Left "Ficha 6 a columna 4, fila 3"
+first ctrl+Left "Ficha 6 a columna 3, fila 3, sobre la ficha 4"
+first shift+F10 "Ficha 6 detrás de las demás."
+press alt
+hear "Juego" || fail "the menu bar was not reached"
+press Down Up
+hear "Salir" || fail "the menu did not reach \"Salir\""
+once Return "Quieres salir?"
+step Escape "Ficha 6"

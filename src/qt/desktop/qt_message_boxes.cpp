@@ -1,9 +1,63 @@
 #include "qt/desktop/qt_message_boxes.h"
 
+#include <optional>
+
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include "qt/widgets/reader_pace.h"
+#include "qt/widgets/spoken_notice.h"
 
 namespace trabadillo {
+
+// A box that, once answered, stays on the screen until the game has done what the answer asks
+// and said so: a screen reader then hears that news before it hears the game's window again.
+// A QMessageBox hides itself as soon as a button is clicked, so its buttons answer here instead.
+class AnsweredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    int ask()
+    {
+        if (auto *buttons = findChild<QDialogButtonBox *>()) {
+            QObject::disconnect(buttons, &QDialogButtonBox::clicked, nullptr, nullptr);
+            connect(buttons, &QDialogButtonBox::clicked, this,
+                    [this](QAbstractButton *button) { answer(standardButton(button)); });
+        }
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        m_waiting.exec(QEventLoop::DialogExec);
+        return m_answer.value_or(QMessageBox::No);
+    }
+    // Closed by the window manager, or rejected: the question's "No". Once answered, a close
+    // (the program's own end among them) closes it at once.
+    void done(int result) override
+    {
+        if (m_answer)
+            finish();
+        else
+            answer(result == QDialog::Rejected ? QMessageBox::No : result);
+    }
+    void answer(int answer)
+    {
+        if (m_answer)
+            return;  // a second answer before it has gone counts for nothing
+        m_answer = answer;
+        m_waiting.quit();
+    }
+    void finish()
+    {
+        if (isVisible())
+            QMessageBox::done(m_answer.value_or(QMessageBox::No));
+    }
+
+private:
+    std::optional<int> m_answer;
+    QEventLoop m_waiting;
+};
 
 namespace {
 
@@ -15,29 +69,67 @@ void label(QMessageBox &box, QMessageBox::StandardButton which, const QString &t
     button->setIcon(QIcon());
 }
 
+// The reader that comes with Qt 6.8 (Orca 48) reads a box by its description, and of its labels
+// only those of three words or more; the older one reads every label, and a description as well.
+void letTheReaderReadIt(QMessageBox &box)
+{
+#if TRABADILLO_QT_ANNOUNCES
+    box.setAccessibleDescription(box.text());
+#else
+    Q_UNUSED(box);
+#endif
+}
+
 }  // namespace
+
+QtMessageBoxes::~QtMessageBoxes() { finishAnswered(); }
+
+void QtMessageBoxes::beforeOpening()
+{
+    finishAnswered();
+    if (m_beforeModal)
+        m_beforeModal();
+    letTheReaderCatchUp();
+}
+
+void QtMessageBoxes::finishAnswered()
+{
+    if (m_answered) {
+        m_answered->finish();
+        delete m_answered;
+    }
+}
 
 bool QtMessageBoxes::askYesNo(const std::string &question)
 {
-    if (m_beforeModal)
-        m_beforeModal();
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(kApplicationTitle),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, m_owner);
-    label(box, QMessageBox::Yes, QString::fromStdString(kYesButton));
-    label(box, QMessageBox::No, QString::fromStdString(kNoButton));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    beforeOpening();
+    auto *box = new AnsweredBox(QMessageBox::Question, QString::fromStdString(kApplicationTitle),
+                                QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, m_owner);
+    label(*box, QMessageBox::Yes, QString::fromStdString(kYesButton));
+    label(*box, QMessageBox::No, QString::fromStdString(kNoButton));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    letTheReaderReadIt(*box);
+    m_answered = box;
+    const bool yes = box->ask() == QMessageBox::Yes;
+    // Once the game has acted on the answer and drawn it, and the reader has heard the news.
+    QTimer::singleShot(0, box, [this] {
+        letTheReaderCatchUp();
+        finishAnswered();
+    });
+    return yes;
 }
 
 void QtMessageBoxes::inform(const std::string &notice)
 {
-    if (m_beforeModal)
-        m_beforeModal();
+    beforeOpening();
     QMessageBox box(QMessageBox::Information, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(notice), QMessageBox::Ok, m_owner);
     label(box, QMessageBox::Ok, QString::fromStdString(kOkButton));
+    letTheReaderReadIt(box);
     box.exec();
 }
+
+bool QtMessageBoxes::isAnswerPending() const { return m_answered && m_answered->isVisible(); }
 
 }  // namespace trabadillo

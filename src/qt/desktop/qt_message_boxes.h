@@ -10,8 +10,15 @@
 
 namespace trabadillo {
 
+class AnsweredBox;
+
 class QtMessageBoxes : public MessageBoxes {
 public:
+    QtMessageBoxes() = default;
+    QtMessageBoxes(const QtMessageBoxes &) = delete;
+    QtMessageBoxes &operator=(const QtMessageBoxes &) = delete;
+    ~QtMessageBoxes() override;
+
     void setOwner(QWidget *owner) { m_owner = owner; }
     // Runs before a box opens, so that the window shows what the game holds while it waits.
     void setBeforeModal(std::function<void()> hook) { m_beforeModal = std::move(hook); }
@@ -19,9 +26,17 @@ public:
     bool askYesNo(const std::string &question) override;
     void inform(const std::string &notice) override;
 
+    // An answered question still on the screen, waiting for the game to say what it did: the
+    // game's window takes no event meanwhile.
+    bool isAnswerPending() const;
+
 private:
+    void beforeOpening();
+    void finishAnswered();
+
     QPointer<QWidget> m_owner;
     std::function<void()> m_beforeModal;
+    QPointer<AnsweredBox> m_answered;
 };
 
 }  // namespace trabadillo

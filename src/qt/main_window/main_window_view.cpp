@@ -235,7 +235,8 @@ void MainWindowView::setTabOrder()
 
 template <typename Handler> bool MainWindowView::handle(Handler handler, bool controlUsable)
 {
-    const bool runs = controlUsable && !m_form.isModalWindowOpen();
+    // A box of the game still on the screen, answered but not yet gone, holds the window too.
+    const bool runs = controlUsable && !m_form.isModalWindowOpen() && !QApplication::activeModalWidget();
     if (runs)
         handler();
     render();
