@@ -62,7 +62,7 @@ private:
     // those), and any other key lets it go at once. Then the reader hears where the focus is.
     bool litMenuBarTakes(QKeyEvent *key);
     // Runs one handler of the game and draws what it left. Nothing runs while a modal window
-    // of the game is open, nor for a control the game holds disabled or hidden: Qt blocks the
+    // of the game is open (an answered box not yet gone too), nor for a control the game holds disabled or hidden: Qt blocks the
     // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The
     // drawing puts back what such a refused event changed. True when the handler ran.
     template <typename Handler> bool handle(Handler handler, bool controlUsable = true);
