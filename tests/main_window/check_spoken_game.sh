@@ -3,8 +3,9 @@
 # private desktop: after each key, Orca must say what the key did, and say it first: a move, a
 # second Space on the same piece, an arrow beside the two ways offered and the one that takes
 # one, P for the whole position, a step of the solution, a placement and a piece sent behind in
-# edit mode, "Reiniciar" with its news before the window is read again, and the question of
-# "Salir" heard once. Skipped (77) where Orca is not installed.
+# edit mode, the overlap notice heard once and the focus back on the piece being placed,
+# "Reiniciar" with its news before the window is read again, and the question of "Salir" heard
+# once. Skipped (77) where Orca is not installed.
 # usage: check_spoken_game.sh PROGRAM
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -92,6 +93,13 @@ press shift+Tab
 hear "Ficha 6" || fail "the focus did not come back to piece 6"
 first ctrl+Left "Ficha 6 a columna 4, fila 3"
 first ctrl+Left "Ficha 6 a columna 3, fila 3, sobre la ficha 4"
+quiet
+press alt
+hear "Juego" || fail "the menu bar was not reached"
+press Right
+hear "Editando" || fail "the menu bar did not move to \"Editando\""
+once Return "No puede haber fichas superpuestas."
+step Return "sobre la ficha 4"  # back on the piece being placed, which says what it lies on
 first shift+F10 "Ficha 6 detrás de las demás."
 press alt
 hear "Juego" || fail "the menu bar was not reached"

@@ -340,8 +340,8 @@ void MainWindowView::handOverFocusAndNews()
         m_spokenAnnouncements = m_form.announcement().count();
         m_notice->speak(text(m_form.announcementSentence()));
     }
-    if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
-        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
+    // Once the menu bar is done: a command that opened a box can leave the focus with it.
+    QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);
 }
 
 void MainWindowView::keepTheFocusUsable()
@@ -350,12 +350,14 @@ void MainWindowView::keepTheFocusUsable()
     const bool stranded = !focus || (focus == menuBar() && !menuBar()->activeAction());
     if (!isActiveWindow() || QApplication::activePopupWidget() || !stranded || !m_lastBoardFocus)
         return;
-    for (QWidget *next = m_lastBoardFocus->nextInFocusChain(); next != m_lastBoardFocus; next = next->nextInFocusChain()) {
+    QWidget *next = m_lastBoardFocus;
+    do {
         if (m_client->isAncestorOf(next) && !next->isHidden() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
-    }
+        next = next->nextInFocusChain();
+    } while (next != m_lastBoardFocus);
 }
 
 bool MainWindowView::event(QEvent *event)

@@ -53,9 +53,9 @@ private:
     void buildMenus();
     void setTabOrder();
     // The menu bar, which holds the focus while the player chooses a command by keys, hands
-    // it back to the board control it came from, even one that the command hid or disabled:
-    // the focus then goes on to the next control in the tab order, as it would from a
-    // focused control that is hidden.
+    // it back to the board control it came from, even when the command opened a box or hid or
+    // disabled that control: the focus then goes on to the next control in the tab order, as
+    // it would from a focused control that is hidden.
     void keepTheFocusUsable();
     // A menu bar still lit after a menu opened by the mouse closed on an entry with no menu of
     // its own: it keeps the keys it moves and chooses with until it lets them go (true for
