@@ -227,13 +227,21 @@ private slots:
         QTest::keyClick(game.focus(), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(game.form.Command1[9].Top, 2520);
 
-        // A key the bar has no use for lets it go and does its own work.
+        // Ctrl or Shift with an arrow stays with the bar, as on a bar lit with Alt: the piece
+        // with the focus keeps its place. A key the bar has no use for lets it go and does its
+        // own work.
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu).center());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         QTRY_VERIFY(bar->activeAction());
-        QTest::keyClick(game.focus(), Qt::Key_Up, Qt::ControlModifier);
+        for (auto [key, modifier] : {std::pair(Qt::Key_Up, Qt::ControlModifier), std::pair(Qt::Key_Up, Qt::ShiftModifier),
+                                     std::pair(Qt::Key_Down, Qt::ShiftModifier)})
+            QTest::keyClick(game.focus(), key, modifier);
+        QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        QCOMPARE(game.form.Command1[9].Top, 2520);
+        const int said = game.form.announcement().count();
+        QTest::keyClick(game.focus(), Qt::Key_P);
         QVERIFY(!bar->activeAction());
-        QCOMPARE(game.form.Command1[9].Top, 1720);
+        QCOMPARE(game.form.announcement().count(), said + 1);
     }
 
     // In edit mode Ctrl and an arrow place the focused piece a cell that way, as a drop there

@@ -396,7 +396,8 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
 
 bool MainWindowView::litMenuBarTakes(QKeyEvent *key)
 {
-    if (!isLitByKeys(menuBar()))
+    // Shift or Ctrl pressed on its own comes before the arrow it goes with.
+    if (!isLitByKeys(menuBar()) || key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control)
         return false;
     // Ctrl or Shift with an arrow too, as a bar lit with Alt keeps them: they must not reach
     // the piece that had the focus.
