@@ -18,6 +18,9 @@
 
 #include "qt/desktop/descriptor.h"
 
+// A build without large files would fail to save in a folder of large inode numbers.
+static_assert(sizeof(off_t) == 8 && sizeof(ino_t) == 8, "build with -D_FILE_OFFSET_BITS=64");
+
 namespace trabadillo {
 
 namespace {
