@@ -47,8 +47,9 @@ std::vector<int> Form1::piecesUnder(int piece) const
 SpokenScene Form1::spokenScene() const
 {
     SpokenScene scene{.position = position(), .steps = Steps, .solutionCaption = Command2.Caption};
-    for (int i = 0; i < kPieceCount; ++i)
-        scene.under[i] = piecesUnder(i);
+    if (!isPlayMode())  // in play no piece lies on another
+        for (int i = 0; i < kPieceCount; ++i)
+            scene.under[i] = piecesUnder(i);
     return scene;
 }
 

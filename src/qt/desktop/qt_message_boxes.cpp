@@ -130,6 +130,4 @@ void QtMessageBoxes::inform(const std::string &notice)
     box.exec();
 }
 
-bool QtMessageBoxes::isAnswerPending() const { return m_answered && m_answered->isVisible(); }
-
 }  // namespace trabadillo

@@ -26,10 +26,6 @@ public:
     bool askYesNo(const std::string &question) override;
     void inform(const std::string &notice) override;
 
-    // An answered question still on the screen, waiting for the game to say what it did: the
-    // game's window takes no event meanwhile.
-    bool isAnswerPending() const;
-
 private:
     void beforeOpening();
     void finishAnswered();
