@@ -340,8 +340,8 @@ void MainWindowView::handOverFocusAndNews()
         m_spokenAnnouncements = m_form.announcement().count();
         m_notice->speak(text(m_form.announcementSentence()));
     }
-    // Once the menu bar is done: a command that opened a box can leave the focus with it.
-    QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);
+    if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
+        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
 }
 
 void MainWindowView::keepTheFocusUsable()
@@ -368,6 +368,10 @@ bool MainWindowView::event(QEvent *event)
         m_lastOtherWindowWasOurs = false;
         handle([this] { m_form.Form_Activate(); });
     }
+    // Back from a box that a menu command opened, Qt gives the focus to the menu bar it was
+    // chosen on; once Qt has placed it, it goes back to the board.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);
     return QMainWindow::event(event);
 }
 

@@ -53,8 +53,8 @@ private:
     void buildMenus();
     void setTabOrder();
     // The menu bar, which holds the focus while the player chooses a command by keys, hands
-    // it back to the board control it came from, even when the command opened a box or hid or
-    // disabled that control: the focus then goes on to the next control in the tab order, as
+    // it back to the board control it came from, even when the command opened a box (once the
+    // window is active again) or hid or disabled that control: the focus then goes on to the next control in the tab order, as
     // it would from a focused control that is hidden.
     void keepTheFocusUsable();
     // A menu bar still lit after a menu opened by the mouse closed on an entry with no menu of
