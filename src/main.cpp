@@ -11,13 +11,13 @@
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/desktop/qt_program.h"
 #include "qt/desktop/qt_shell.h"
-#include "qt/desktop/scale_factor.h"
+#include "qt/desktop/scale_settings.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])
 {
     trabadillo::keepRunningWhenFilesGrowTooLarge();
-    trabadillo::dropUnusableScaleFactor();
+    trabadillo::dropUnusableScaleSettings();
     QApplication app(argc, argv);
     app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
     // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the

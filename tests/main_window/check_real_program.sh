@@ -47,12 +47,12 @@ wait $game || status=$?
 ! grep -q "Sanitizer" "$work/output" || fail "a sanitizer reported at the end"
 echo "\"Salir\" ends the program cleanly: ok"
 
-# A scale Qt cannot draw with counts as absent: the game comes up as without it, and says so.
-for scale in -1 nan; do
+# A scale the windows cannot be drawn or seen with counts as absent: the game comes up as without it, and says so.
+for scale in -1 nan 100; do
     (cd "$work" && QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$runtime exec timeout 60 "$program" >"$work/scaled" 2>&1) &
     scaled=$!
     past_the_splash >/dev/null || fail "with QT_SCALE_FACTOR=$scale the main window did not come up: $(cat "$work/scaled")"
-    grep -q "QT_SCALE_FACTOR is not a positive number" "$work/scaled" || fail "QT_SCALE_FACTOR=$scale was dropped silently"
+    grep -q "QT_SCALE_FACTOR is not a number from 0.25 to 8" "$work/scaled" || fail "QT_SCALE_FACTOR=$scale was dropped silently"
     kill $scaled; wait $scaled 2>/dev/null || true
     echo "QT_SCALE_FACTOR=$scale is ignored, with a word: ok"
 done

@@ -6,14 +6,20 @@
 #include <optional>
 #include <thread>
 
+#include <endian.h>
 #include <fcntl.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "qt/saved_game/qt_saved_game_file.h"
@@ -97,6 +103,55 @@ void writeFile(const QString &path, const std::string &text, mode_t mode)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// Sets the file's times a minute back: no longer new, as a save's leftover from an earlier run.
+void makeOld(const QString &path)
+{
+    timespec times[2] {};
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 60;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// An access list as the kernel stores it in a file's attribute.
+std::string accessList(std::initializer_list<posix_acl_xattr_entry> entries)
+{
+    const posix_acl_xattr_header header{htole32(POSIX_ACL_XATTR_VERSION)};
+    std::string list(reinterpret_cast<const char *>(&header), sizeof header);
+    for (posix_acl_xattr_entry entry : entries) {
+        entry = {htole16(entry.e_tag), htole16(entry.e_perm), htole32(entry.e_id)};
+        list.append(reinterpret_cast<const char *>(&entry), sizeof entry);
+    }
+    return list;
+}
+
+std::string accessListAt(const QString &path)
+{
+    std::string list(4096, '\0');
+    const ssize_t size = ::lgetxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.data(), list.size());
+    list.resize(size > 0 ? std::size_t(size) : 0);
+    return list;
+}
+
+// Puts this process in a mount namespace of its own, where it may mount: as root directly,
+// otherwise as the same user inside a user namespace. Its mounts never reach the system's.
+bool inOwnMountNamespace()
+{
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    const auto put = [](const char *file, const std::string &text) {
+        const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+        const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    };
+    if (uid != 0 && !(put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
+                      && put("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")))
+        return false;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 constexpr uid_t kNobody = 65534;
@@ -453,8 +508,9 @@ private slots:
     }
 
     // A save killed part way leaves nothing where the filesystem has unnamed files; where it
-    // has not, it leaves a hidden file that the next save clears. Another program's files, and
-    // a hidden file of a game still running, stay.
+    // has not, it leaves a hidden file that the next run's first save clears once it is no
+    // longer new. Another program's files, a hidden file of a game still running and one that
+    // another game may have only just made, stay.
     void aSaveCutShortLeavesNothingForLong()
     {
         QTemporaryDir dir;
@@ -474,17 +530,182 @@ private slots:
         QVERIFY(killedWhileSaving(systemSaveCalls()));
         QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
         QVERIFY(killedWhileSaving(withoutUnnamedFiles()));
-        QCOMPARE(filesIn(dir.path()).size(), 2);
-        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kSolvedFile));
+        const QStringList leftover = filesIn(dir.path()).filter(QRegularExpression("^\\."));
+        QCOMPARE(leftover.size(), 1);
+        QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
+        QCOMPARE(filesIn(dir.path()).size(), 2);  // as new as a file another game has just made
+        makeOld(dir.filePath(leftover[0]));
 
-        for (const char *other : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1"})
+        for (const char *other : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2"})
             writeFile(dir.filePath(other), "", 0600);
+        for (const char *old : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1"})
+            makeOld(dir.filePath(old));
         const int running = ::open(QFile::encodeName(dir.filePath(".Trabadillo.ini.1.1")).constData(), O_RDONLY);
         QCOMPARE(::flock(running, LOCK_EX), 0);  // as a game that saves there now holds it
-        QVERIFY(QtSavedGameFile(path).replace(kStartLayoutFile));
+        QtSavedGameFile nextRun(path);
+        QVERIFY(nextRun.replace(kStartLayoutFile));
         ::close(running);
-        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.1.1", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"}));
+        const QStringList kept{".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"};
+        QCOMPARE(filesIn(dir.path()), kept);
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
+
+        // Looked for once a run: a folder of many names costs the first save only.
+        makeOld(dir.filePath(".Trabadillo.ini.1.2"));
+        QVERIFY(nextRun.replace(kSolvedFile));
+        QCOMPARE(filesIn(dir.path()), kept);
+        QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
+        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"}));
+    }
+
+    // A save in a folder of 200,000 names, a fifth of them under the game's hidden pattern,
+    // costs what it costs in an empty folder: the folder is read at the first save of a run
+    // only. Both times are printed.
+    void aBigFolderCostsNoMoreThanAnEmptyOne()
+    {
+        QTemporaryDir empty, big;
+        // Names of a few files, within the links a file may have on ext4.
+        QByteArrayList others;
+        for (int n = 0; n < 4; ++n) {
+            others.append(QFile::encodeName(big.filePath(QString("other-%1").arg(n))));
+            writeFile(QFile::decodeName(others.back()), "", 0600);
+        }
+        for (int n = 0; n < 200'000; ++n) {
+            const QString name = n % 5 ? QString("partida-%1").arg(n) : QString(".Trabadillo.ini.%1.1").arg(n);
+            QCOMPARE(::link(others[n % 4].constData(), QFile::encodeName(big.filePath(name)).constData()), 0);
+        }
+        const auto ms = [](qint64 nanoseconds) { return double(nanoseconds) / 1e6; };
+        const auto medianSave = [](const QString &folder) {
+            QtSavedGameFile file(QDir(folder).filePath("Trabadillo.ini"));
+            QElapsedTimer first;
+            first.start();
+            file.replace(kSolvedFile);
+            const qint64 firstTime = first.nsecsElapsed();
+            std::vector<qint64> times;
+            for (int n = 0; n < 15; ++n) {
+                QElapsedTimer timer;
+                timer.start();
+                file.replace(n % 2 ? kSolvedFile : kStartLayoutFile);
+                times.push_back(timer.nsecsElapsed());
+            }
+            std::nth_element(times.begin(), times.begin() + 7, times.end());
+            return std::pair(firstTime, times[7]);
+        };
+        const auto [emptyFirst, emptyTime] = medianSave(empty.path());
+        const auto [bigFirst, bigTime] = medianSave(big.path());
+        qInfo("a save: %.2f ms in an empty folder, %.2f ms among 200,000 names (first saves: %.2f ms, %.2f ms)",
+              ms(emptyTime), ms(bigTime), ms(emptyFirst), ms(bigFirst));
+        QVERIFY2(bigTime < 3 * emptyTime + 10'000'000, "a save in a big folder reads it again");
+    }
+
+    // Two copies of the game saving into one folder, the first slowed for a minute just before
+    // its file takes the name while the second saves: both saves succeed.
+    void twoCopiesSavingIntoOneFolder_data()
+    {
+        bothKindsOfFilesystem();
+    }
+    void twoCopiesSavingIntoOneFolder()
+    {
+        QFETCH(SaveCalls, calls);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
+        bool otherSaved = false;
+        SaveCalls slowed = calls;
+        slowed.rename = [&](int folder, const char *from, const char *to) {
+            makeOld(dir.filePath(QFile::decodeName(from)));
+            otherSaved = QtSavedGameFile(path, calls).replace(kSolvedFile);
+            return calls.rename(folder, from, to);
+        };
+        QVERIFY(QtSavedGameFile(path, slowed).replace(kStartLayoutFile));
+        QVERIFY(otherSaved);
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+    }
+
+    // Where /proc is a plain folder (a chroot or container without the kernel's), whatever
+    // its self/fd/ entries lead to is never linked in: the game's own bytes are saved, and
+    // the file they lead to stays as it was, with no second name.
+    void aPlantedProcNeverLinksAnotherFile()
+    {
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("Trabadillo.ini");
+        const QString stranger = elsewhere.filePath("stranger");
+        writeFile(stranger, kSolvedFile, 0644);
+        const QString planted = elsewhere.filePath("proc");
+        QVERIFY(QDir().mkpath(planted + "/self/fd"));
+        for (int fd = 0; fd < 256; ++fd)
+            QVERIFY(QFile::link(stranger, QString("%1/self/fd/%2").arg(planted).arg(fd)));
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!inOwnMountNamespace()
+                || ::mount(QFile::encodeName(planted).constData(), "/proc", nullptr, MS_BIND, nullptr) != 0)
+                ::_exit(77);
+            ::_exit(QtSavedGameFile(path).replace(kStartLayoutFile) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("no mount namespace of its own for this test here");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
+        QCOMPARE(contentsOf(stranger), QByteArray::fromStdString(kSolvedFile));
+        struct stat status2 {};
+        QCOMPARE(::stat(QFile::encodeName(stranger).constData(), &status2), 0);
+        QCOMPARE(status2.st_nlink, nlink_t(1));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+    }
+
+    // A saved game the player shared with one other user keeps that list; where the new file
+    // cannot carry it, the group gets no more than the list gave it. Never, not even while the
+    // new file is written, can the player's group read it.
+    void anAccessListIsKeptOrNarrowed_data()
+    {
+        QTest::addColumn<bool>("listsCanBeSet");
+        QTest::newRow("kept") << true;
+        QTest::newRow("refused by the filesystem") << false;
+    }
+    void anAccessListIsKeptOrNarrowed()
+    {
+        QFETCH(bool, listsCanBeSet);
+        const Umask none(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Trabadillo.ini");
+        writeFile(path, kSolvedFile, 0600);
+        constexpr __le32 kNone = __le32(ACL_UNDEFINED_ID);
+        const std::string shared = accessList({{ACL_USER_OBJ, 6, kNone}, {ACL_USER, 4, 1},
+                                               {ACL_GROUP_OBJ, 0, kNone}, {ACL_MASK, 4, kNone},
+                                               {ACL_OTHER, 0, kNone}});
+        if (::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", shared.data(), shared.size(), 0) != 0)
+            QSKIP("this filesystem keeps no access lists");
+        QCOMPARE(modeAt(path), mode_t(0640));  // the group bits are now the list's mask
+
+        SaveCalls calls = systemSaveCalls();
+        std::vector<mode_t> seen;
+        calls.sync = [&](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+                seen.push_back(status.st_mode & 07777);
+            return ::fsync(fd);
+        };
+        calls.chmod = [&](int fd, mode_t mode) {
+            const int result = ::fchmod(fd, mode);
+            struct stat status {};
+            ::fstat(fd, &status);
+            seen.push_back(status.st_mode & 07777);
+            return result;
+        };
+        if (!listsCanBeSet)
+            calls.setAccessList = [](int, const std::string &) {
+                errno = EOPNOTSUPP;
+                return -1;
+            };
+        QVERIFY(QtSavedGameFile(path, calls).replace(kStartLayoutFile));
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
+        QCOMPARE(seen.front(), mode_t(0600));
+        QCOMPARE(accessListAt(path), listsCanBeSet ? shared : std::string());
+        QCOMPARE(modeAt(path), listsCanBeSet ? mode_t(0640) : mode_t(0600));
     }
 
     // The new game is on the disk before it takes the name: the file is synced whole, and held

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <string_view>
 
 #include <dirent.h>
@@ -16,7 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "qt/desktop/descriptor.h"
+#include "qt/saved_game/access_list.h"
 
 // A build without large files would fail to save in a folder of large inode numbers.
 static_assert(sizeof(off_t) == 8 && sizeof(ino_t) == 8, "build with -D_FILE_OFFSET_BITS=64");
@@ -61,43 +62,64 @@ bool isHiddenName(std::string_view entry, const std::string &name)
     return dot != std::string_view::npos && digits(entry.substr(0, dot)) && digits(entry.substr(dot + 1));
 }
 
-// While a save writes its hidden file, it holds a lock on it, which ends with the process.
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A save holds a lock on its hidden file from its creation until the file has the saved
+// game's name; the lock ends with the process.
 void markInUse(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
+// Another copy of the game may have just created a hidden file and not yet locked it: a file
+// this young is never taken for a leftover. Seconds, not less, for a network folder whose
+// server's clock runs a little apart from this machine's.
+constexpr time_t kYoungestLeftover = 10;
+
 // What a save of the game cut short left behind (a kill, a power cut): regular files of this
-// user's under the game's own hidden names that no save holds. Another program's files, and
-// the one a game still running writes, stay.
+// user's under the game's own hidden names, not new, that no save holds. Another program's
+// files, and the one a game still running writes, stay.
 void removeStaleHiddenFiles(int folder, const std::string &name)
 {
     DIR *entries = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!entries)
         return;
+    const time_t now = ::time(nullptr);
     while (const dirent *entry = ::readdir(entries)) {
         struct stat status {};
         if (!isHiddenName(entry->d_name, name)
             || ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_mtime > now - kYoungestLeftover)
             continue;
         constexpr int kLooking = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         int fd = ::openat(::dirfd(entries), entry->d_name, O_RDONLY | kLooking);
         if (fd < 0)
             fd = ::openat(::dirfd(entries), entry->d_name, O_WRONLY | kLooking);  // a write-only game's
         const Descriptor file(fd);
-        if (file.isOpen() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+        struct stat locked {}, named {};
+        if (file.isOpen() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.get(), &locked) == 0
+            && ::fstatat(::dirfd(entries), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(locked, named))
             ::unlinkat(::dirfd(entries), entry->d_name, 0);
     }
     ::closedir(entries);
 }
 
-// Gives the unnamed file `fd` a fresh hidden name in `folder`; empty when it cannot (no
-// /proc to name it through).
+// Gives the unnamed file `fd` a fresh hidden name in `folder`; empty when it cannot. It is
+// named through /proc, which leads to the open file only where /proc is the kernel's: in a
+// chroot or container with a plain folder there, it may lead to anyone's file, so a name that
+// does not hold the file written is taken back.
 std::string nameUnnamed(int folder, int fd, const std::string &name)
 {
+    struct stat written {};
+    if (::fstat(fd, &written) != 0)
+        return {};
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string hidden = nextHiddenName(name);
-        if (::linkat(AT_FDCWD, self.c_str(), folder, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return hidden;
+        if (::linkat(AT_FDCWD, self.c_str(), folder, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            struct stat named {};
+            if (::fstatat(folder, hidden.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, written))
+                return hidden;
+            ::unlinkat(folder, hidden.c_str(), 0);
+            return {};
+        }
         if (errno != EEXIST)
             break;
     }
@@ -137,9 +159,11 @@ void keepRunningWhenFilesGrowTooLarge()
 SaveCalls systemSaveCalls()
 {
     return {
-        [](int folder, mode_t mode) { return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); },
-        [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
-        [](int fd) { return ::fsync(fd); },
+        .openUnnamed = [](int folder, mode_t mode) { return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); },
+        .chmod = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+        .setAccessList = [](int fd, const std::string &list) { return setAccessList(fd, list); },
+        .sync = [](int fd) { return ::fsync(fd); },
+        .rename = [](int folder, const char *from, const char *to) { return ::renameat(folder, from, folder, to); },
     };
 }
 
@@ -168,32 +192,48 @@ bool QtSavedGameFile::replace(const std::string &text)
     // A saved game the player made read-only stays as it is, as writing into it would.
     if (oldFile && ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
-    removeStaleHiddenFiles(folder.get(), name);
+    if (!std::exchange(m_cleaned, true))
+        removeStaleHiddenFiles(folder.get(), name);
 
-    // An old game keeps its permissions, never its special bits, and the new file is never
-    // readable by more than the old one was, not even while it is written; a new game gets
-    // the ordinary ones.
-    const mode_t mode = oldFile ? old.st_mode & 0777 : 0666;
-    const std::string hidden = writeHiddenFile(folder.get(), name, mode, oldFile, text);
-    if (hidden.empty())
+    // An old game keeps its permissions and access list, never its special bits, and the new
+    // file is never readable by more than the old one was, not even while it is written; a new
+    // game gets the ordinary ones.
+    OldAccess access;
+    if (oldFile)
+        access = {.mode = old.st_mode & 0777, .keep = true, .list = accessListOf(QFile::encodeName(m_path).constData())};
+    HiddenFile hidden = writeHiddenFile(folder.get(), name, access, text);
+    if (hidden.name.empty())
         return false;
-    if (::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0) {
-        ::unlinkat(folder.get(), hidden.c_str(), 0);
+    // Still held: another copy of the game saving here leaves it alone until it has the name.
+    if (m_calls.rename(folder.get(), hidden.name.c_str(), name.c_str()) != 0) {
+        ::unlinkat(folder.get(), hidden.name.c_str(), 0);
         return false;
     }
+    hidden.held.close();
     m_calls.sync(folder.get());  // the rename itself on disk; the game is saved either way
     return true;
 }
 
-std::string QtSavedGameFile::writeHiddenFile(int folder, const std::string &name, mode_t mode, bool keepMode,
-                                             const std::string &text)
+QtSavedGameFile::HiddenFile QtSavedGameFile::writeHiddenFile(int folder, const std::string &name, const OldAccess &access,
+                                                             const std::string &text)
 {
-    // Held by this save while it is written, and synced whole.
+    // Until the file carries the old list, its group bits are the group's own: no more than
+    // the list's group entry allows (with a list, the old file's group bits are its mask).
+    const mode_t mode = access.list ? modeWithListsGroup(access.mode, *access.list) : access.mode;
+    // Held by this save from here on, and synced whole.
     const auto fill = [&](Descriptor &file) {
         markInUse(file.get());
-        if (keepMode)
+        if (access.keep)
             m_calls.chmod(file.get(), mode);  // a courtesy: a filesystem without modes refuses it, and saves
+        if (access.list)
+            m_calls.setAccessList(file.get(), *access.list);  // where it cannot, the group stays narrowed
         return writeAll(file.get(), text) && m_calls.sync(file.get()) == 0;
+    };
+    // Closed to hear of a write that failed late; the lock stays with a second descriptor of
+    // the same open file.
+    const auto closeKeepingLock = [](Descriptor &file) {
+        Descriptor held(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
+        return held.isOpen() && file.close() ? std::move(held) : Descriptor();
     };
 
     // Unnamed until it is whole, where the filesystem can: a save cut short leaves nothing.
@@ -201,10 +241,11 @@ std::string QtSavedGameFile::writeHiddenFile(int folder, const std::string &name
     if (unnamed.isOpen()) {
         if (!fill(unnamed))
             return {};
-        const std::string hidden = nameUnnamed(folder, unnamed.get(), name);
+        std::string hidden = nameUnnamed(folder, unnamed.get(), name);
         if (!hidden.empty()) {
-            if (unnamed.close())
-                return hidden;
+            Descriptor held = closeKeepingLock(unnamed);
+            if (held.isOpen())
+                return {std::move(hidden), std::move(held)};
             ::unlinkat(folder, hidden.c_str(), 0);
             return {};
         }
@@ -215,11 +256,12 @@ std::string QtSavedGameFile::writeHiddenFile(int folder, const std::string &name
     if (!named.isOpen())
         return {};
     const bool written = fill(named);
-    if (!named.close() || !written) {
+    Descriptor held = closeKeepingLock(named);
+    if (!written || !held.isOpen()) {
         ::unlinkat(folder, hidden.c_str(), 0);
         return {};
     }
-    return hidden;
+    return {std::move(hidden), std::move(held)};
 }
 
 std::optional<std::string> QtSavedGameFile::read(std::size_t maxBytes)
