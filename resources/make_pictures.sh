@@ -69,3 +69,6 @@ rm about_icon.bmp
 for size in 32 64 128 256; do
     convert trabadillo.ico -filter point -resize "${size}x${size}" "icon_${size}.png"
 done
+# 48 pixels, the size every desktop's icon theme is asked to have, is no whole multiple of
+# that grid: the icon is drawn anew at that size.
+icon 48 PNG8:icon_48.png

@@ -29,9 +29,12 @@ grep -q "tests passed" "$work/build.log" || fail "the package build ran no tests
 echo "built $(basename "$deb") and trabadillo_$version.dsc, the tests run in the build"
 
 # Everything lintian knows, pedantic and experimental tags included, on the source and the
-# binary package: no error and no warning.
+# binary package: no error, no warning, no override that serves nothing. One tag is borne:
+# a lintian older than the package's Standards-Version (Debian 12's knows Policy up to 4.6.2)
+# calls it newer than current; the archive checks uploads with unstable's, which knows it.
 lintian -EvIL +pedantic --fail-on none "$work"/trabadillo_*.changes >"$work/lintian.log" 2>&1 || true
-tags=$(grep -E "^[EW]: |package-contains-documentation-outside-usr-share-doc" "$work/lintian.log" || true)
+tags=$(grep -E "^[EW]: |unused-override|package-contains-documentation-outside-usr-share-doc" "$work/lintian.log" \
+       | grep -vE "^W: trabadillo source: newer-standards-version " || true)
 [ -z "$tags" ] || fail "lintian: $tags"
 echo "lintian -EvIL +pedantic: no error, no warning"
 

@@ -21,6 +21,7 @@ app=$prefix/lib/trabadillo
 [ "$(readlink -f "$prefix/bin/trabadillo")" = "$(readlink -f "$app/trabadillo")" ] || fail "bin/trabadillo points elsewhere"
 for f in share/applications/org.example.trabadillo.desktop share/metainfo/org.example.trabadillo.metainfo.xml \
          share/icons/hicolor/32x32/apps/org.example.trabadillo.png \
+         share/icons/hicolor/48x48/apps/org.example.trabadillo.png \
          share/icons/hicolor/256x256/apps/org.example.trabadillo.png \
          share/icons/hicolor/scalable/apps/org.example.trabadillo.svg; do
     [ -f "$prefix/$f" ] || fail "missing $f"
