@@ -151,7 +151,9 @@ bool inOwnMountNamespace()
     if (uid != 0 && !(put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
                       && put("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")))
         return false;
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    // In a chroot "/" is no mount of its own, but /proc, mounted over here, is.
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        || ::mount(nullptr, "/proc", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 constexpr uid_t kNobody = 65534;
