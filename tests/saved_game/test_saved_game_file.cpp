@@ -538,16 +538,21 @@ private slots:
         QCOMPARE(filesIn(dir.path()).size(), 2);  // as new as a file another game has just made
         makeOld(dir.filePath(leftover[0]));
 
-        for (const char *other : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2"})
+        const char *others[] = {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.12.bak", ".Trabadillo.ini.12.3x"};
+        for (const char *other : others) {
             writeFile(dir.filePath(other), "", 0600);
-        for (const char *old : {".Trabadillo.ini.swp", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.1.1"})
-            makeOld(dir.filePath(old));
+            makeOld(dir.filePath(other));
+        }
+        writeFile(dir.filePath(".Trabadillo.ini.1.1"), "", 0600);
+        makeOld(dir.filePath(".Trabadillo.ini.1.1"));
+        writeFile(dir.filePath(".Trabadillo.ini.1.2"), "", 0600);
         const int running = ::open(QFile::encodeName(dir.filePath(".Trabadillo.ini.1.1")).constData(), O_RDONLY);
         QCOMPARE(::flock(running, LOCK_EX), 0);  // as a game that saves there now holds it
         QtSavedGameFile nextRun(path);
         QVERIFY(nextRun.replace(kStartLayoutFile));
         ::close(running);
-        const QStringList kept{".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2", ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"};
+        const QStringList kept{".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2", ".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak",
+                               ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"};
         QCOMPARE(filesIn(dir.path()), kept);
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
 
@@ -556,7 +561,8 @@ private slots:
         QVERIFY(nextRun.replace(kSolvedFile));
         QCOMPARE(filesIn(dir.path()), kept);
         QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
-        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"}));
+        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak", ".Trabadillo.ini.12x.3",
+                                                   ".Trabadillo.ini.swp", "Trabadillo.ini"}));
     }
 
     // A save in a folder of 200,000 names, a fifth of them under the game's hidden pattern,
