@@ -211,6 +211,22 @@ private slots:
         QCOMPARE(game.form.Steps, 1);
         QVERIFY(game.view.marker(0)->isVisible());
         QVERIFY(game.form.isPlayMode());
+        // Left and Right walk the bar (Left opens the menu before it, as the bar walks from
+        // menu to menu), and the choice of piece 6's two ways stays open.
+        QTest::keyClick(game.focus(), Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), gameMenu);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        QTest::keyClick(game.focus(), Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), game.command("MnuHelpp"));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        QCOMPARE(game.form.Steps, 1);
+        QVERIFY(game.view.marker(0)->isVisible());
 
         QTest::keyClick(game.focus(), Qt::Key_Return);  // "Editar" itself
         QVERIFY(!game.form.isPlayMode());

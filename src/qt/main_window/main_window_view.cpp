@@ -17,6 +17,7 @@
 
 #include "core/texts/spoken_texts.h"
 #include "qt/editor/board_drag_drop.h"
+#include "qt/main_window/lit_menu_bar.h"
 #include "qt/widgets/board_background.h"
 #include "qt/widgets/described_button.h"
 #include "qt/widgets/status_label.h"
@@ -54,18 +55,6 @@ void speakName(QWidget *widget, const QString &name)
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
 }
-
-// A menu bar lights the entry under the mouse, which leaves the keys where they were; one lit
-// away from the mouse was lit by keys, which then belong to it.
-bool isLitByKeys(const QMenuBar *bar)
-{
-    const QAction *lit = bar->activeAction();
-    return lit && bar->actionAt(bar->mapFromGlobal(QCursor::pos())) != lit;
-}
-
-// The keys a lit menu bar moves between its entries and chooses one with.
-constexpr Qt::Key kMenuBarKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
 
 // The menu bar as the design lists it: each entry with its name (the action's objectName),
 // the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
@@ -167,17 +156,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
                                    [this](const std::function<void()> &handler) { return handle(handler); }, this);
 
     buildMenus();
-    // An entry lit by keys once its menu has closed has no focus of its own: the reader is told
-    // of it as if it had, so that it says where the keys now go.
-    connect(menuBar(), &QMenuBar::hovered, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (QApplication::activePopupWidget() || !isLitByKeys(menuBar()))
-                return;
-            QAccessibleEvent lit(menuBar(), QAccessible::Focus);
-            lit.setChild(int(menuBar()->actions().indexOf(menuBar()->activeAction())));
-            QAccessible::updateAccessibility(&lit);
-        });
-    });
+    m_litMenuBar = new LitMenuBar(menuBar());
     setTabOrder();
     // The layout is fixed in twips: the window keeps its size and cannot be maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -383,7 +362,7 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         || !m_client->isAncestorOf(static_cast<QWidget *>(watched)) || QApplication::activePopupWidget())
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (litMenuBarTakes(key))
+    if (m_litMenuBar->takes(key))
         return true;
     int code = keyCode(key->key());
     if (code == 0 || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
@@ -396,26 +375,6 @@ bool MainWindowView::eventFilter(QObject *watched, QEvent *event)
         handle([&] { m_form.Command1_KeyDown(index, code, shift); }, isUsable(m_form.Command1[index]));
     }
     return code == 0;  // taken by the game: the control never sees it
-}
-
-bool MainWindowView::litMenuBarTakes(QKeyEvent *key)
-{
-    // Shift or Ctrl pressed on its own comes before the arrow it goes with.
-    if (!isLitByKeys(menuBar()) || key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control)
-        return false;
-    // Ctrl or Shift with an arrow too, as a bar lit with Alt keeps them: they must not reach
-    // the piece that had the focus.
-    const bool barKey = !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
-        && std::find(std::begin(kMenuBarKeys), std::end(kMenuBarKeys), key->key()) != std::end(kMenuBarKeys);
-    if (barKey)
-        QCoreApplication::sendEvent(menuBar(), key);
-    else
-        menuBar()->setActiveAction(nullptr);
-    if (!menuBar()->activeAction() && QApplication::focusWidget()) {
-        QAccessibleEvent focus(QApplication::focusWidget(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-    return barKey;
 }
 
 void MainWindowView::closeEvent(QCloseEvent *event)

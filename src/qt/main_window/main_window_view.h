@@ -24,6 +24,7 @@ class BoardDragDrop;
 class GraphicalButton;
 class ClickLabel;
 class FocusMark;
+class LitMenuBar;
 class SpokenNotice;
 
 class MainWindowView : public QMainWindow {
@@ -57,10 +58,6 @@ private:
     // window is active again) or hid or disabled that control: the focus then goes on to the next control in the tab order, as
     // it would from a focused control that is hidden.
     void keepTheFocusUsable();
-    // A menu bar still lit after a menu opened by the mouse closed on an entry with no menu of
-    // its own: it keeps the keys it moves and chooses with until it lets them go (true for
-    // those), and any other key lets it go at once. Then the reader hears where the focus is.
-    bool litMenuBarTakes(QKeyEvent *key);
     // Runs one handler of the game and draws what it left. Nothing runs while a modal window
     // of the game is open (an answered box not yet gone too), nor for a control the game holds disabled or hidden: Qt blocks the
     // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The
@@ -94,6 +91,7 @@ private:
     BoardDragDrop *m_dragDrop = nullptr;
     SpokenNotice *m_notice = nullptr;
     FocusMark *m_boardFocusMark = nullptr;  // the board's, above the pieces
+    LitMenuBar *m_litMenuBar = nullptr;
     int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
     int m_spokenAnnouncements = 0;   // and of its announcements
     QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus
