@@ -21,6 +21,7 @@
 #include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/widgets/click_label.h"
+#include "qt/widgets/focus_mark.h"
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/desktop/qt_shell.h"
 #include "qt/saved_game/qt_saved_game_file.h"
@@ -234,6 +235,66 @@ private slots:
         QCOMPARE(game.view.piece(6)->geometry().topLeft(), QPoint(221, 61));
         QVERIFY(!game.view.marker(0)->isVisible() && !game.view.marker(1)->isVisible());
         QCOMPARE(game.view.counter()->text(), "2");
+    }
+
+    // The menus as drawn: in edit mode "Guardar" is greyed and "Editar" reads "Editando",
+    // every other entry as in play mode; back in play mode all are as before.
+    void editModeGreysGuardarOnly()
+    {
+        ShownGame game;
+        QAction *save = game.command("MnuSave");
+        QAction *edit = game.command("MnuPrepara");
+        const char *others[] = {"MnuJuego", "MnuLoad", "MnuRestart", "MnuExit", "MnuHelpp", "MnuAyuda", "MnuInfo"};
+        const auto allOthersEnabled = [&] {
+            return std::all_of(std::begin(others), std::end(others), [&](const char *name) { return game.command(name)->isEnabled(); });
+        };
+        QVERIFY(save->isEnabled());
+        QCOMPARE(edit->text(), "Editar");
+        edit->trigger();
+        QVERIFY(!game.form.isPlayMode());
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(edit->text(), "Editando");
+        QVERIFY(allOthersEnabled());
+        edit->trigger();
+        QVERIFY(game.form.isPlayMode());
+        QVERIFY(save->isEnabled());
+        QCOMPARE(edit->text(), "Editar");
+        QVERIFY(allOthersEnabled());
+    }
+
+    // Edit mode's black board shows where its focus is: a mark over the board, above the
+    // pieces on it, light on black and dark on a light face.
+    void theBoardsFocusShowsOnItsBlack()
+    {
+        ShownGame game;
+        game.command("MnuPrepara")->trigger();
+        auto *mark = game.view.findChild<FocusMark *>();
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisible());
+        game.view.fondoBot()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(mark->isVisible());
+        QCOMPARE(mark->geometry(), game.view.fondoBot()->geometry());
+        const QWidgetList stack = game.view.clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < kPieceCount; ++i)
+            QVERIFY(stack.indexOf(mark) > stack.indexOf(game.view.piece(i)));
+
+        // Drawn alone on either ground: a quarter of its edge at least must stand out from it.
+        const int edge = 2 * (mark->width() + mark->height());
+        for (const auto &[ground, standsOut] :
+             {std::pair<QColor, bool (*)(QColor)>(Qt::black, [](QColor c) { return c.lightness() > 160; }),
+              std::pair<QColor, bool (*)(QColor)>(Qt::white, [](QColor c) { return c.lightness() < 96; }),
+              std::pair<QColor, bool (*)(QColor)>(Qt::yellow, [](QColor c) { return c.lightness() < 96; })}) {
+            QImage drawn(mark->size(), QImage::Format_RGB32);
+            drawn.fill(ground);
+            mark->render(&drawn, {}, {}, QWidget::RenderFlags());
+            int standing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    standing += standsOut(drawn.pixelColor(x, y));
+            QVERIFY2(standing >= edge / 4, qPrintable(ground.name()));
+        }
+        game.view.solutionButton()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!mark->isVisible());
     }
 
     void scrollBarArrowStepsOnce()
