@@ -39,6 +39,20 @@ appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || fail "metain
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
     || fail "the metainfo launches '$launchable', which is not installed"
+# What the validators let pass: the launcher's icon must be one installed here, at every size,
+# it must open no terminal, and the metainfo's id must be the launcher's, by which a software
+# centre matches the two.
+desktop=$prefix/share/applications/org.example.trabadillo.desktop
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 32x32 48x48 64x64 128x128 256x256; do
+    [ -n "$icon" ] && [ -f "$prefix/share/icons/hicolor/$size/apps/$icon.png" ] \
+        || fail "the launcher's icon '$icon' is not installed at $size"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the launcher's icon '$icon' has no scalable picture"
+[ "$(sed -n 's/^Terminal=//p' "$desktop")" = false ] || fail "the launcher opens a terminal"
+id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+[ "$id.desktop" = "$(basename "$desktop")" ] && [ "$launchable" = "$(basename "$desktop")" ] \
+    || fail "the metainfo's id '$id' is not the launcher's"
 echo "layout and launcher files: ok"
 
 # The installed program, started through its link from another directory on a private X
