@@ -60,6 +60,30 @@ QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessi
 QString name(QObject *object) { return reader(object)->text(QAccessible::Name); }
 QString description(QObject *object) { return reader(object)->text(QAccessible::Description); }
 
+// What the game hands a screen reader while it lives, in order: each focus change (as Qt
+// tells a reader of it) and each sentence of news.
+class ReaderEvents {
+public:
+    explicit ReaderEvents(SpokenNotice *notice)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &m_context,
+                         [this](QWidget *, QWidget *now) { m_seen.emplace_back("focus", now); });
+        QObject::connect(notice, &SpokenNotice::spoken, &m_context, [this, notice] { m_seen.emplace_back("news", notice); });
+    }
+    // Where the first event of `kind` on `object` (any object: null) came, or -1.
+    int first(const char *kind, QObject *object = nullptr) const
+    {
+        for (std::size_t i = 0; i < m_seen.size(); ++i)
+            if (m_seen[i].first == kind && (!object || m_seen[i].second == object))
+                return int(i);
+        return -1;
+    }
+
+private:
+    QObject m_context;
+    std::vector<std::pair<QByteArray, QObject *>> m_seen;
+};
+
 Qt::Key keyOf(char letter)
 {
     switch (directionOfLetter(letter)) {
@@ -190,6 +214,20 @@ private slots:
         QVERIFY(game.view.marker(0)->isVisible());
         QCOMPARE(game.form.Command1[6].Left, 3320);
         QCOMPARE(game.form.Command1[6].Top, 1720);
+    }
+
+    // A move by the mouse hands the focus to "Solución": the reader hears the new focus
+    // first and the move after it, never the other way round.
+    void theReaderHearsTheFocusBeforeTheNews()
+    {
+        ActiveGame game;
+        const ReaderEvents reader(game.view.notice());
+        QTest::mouseClick(game.view.piece(5), Qt::LeftButton);
+        QCOMPARE(game.form.Steps, 1);
+        QVERIFY(reader.first("news") >= 0);
+        const int focus = reader.first("focus", game.view.solutionButton());
+        QVERIFY(focus >= 0);
+        QVERIFY2(focus < reader.first("news"), "the news came before the focus");
     }
 
     // A menu opened by the mouse, then Right onto "Editar", which has no menu: the menu bar
