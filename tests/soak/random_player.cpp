@@ -31,17 +31,13 @@ std::string brokenPromise(const Form1 &form, const std::vector<std::vector<std::
     for (int i = 0; i < kPieceCount; ++i) {
         const CommandButton &piece = form.Command1[i];
         const PieceKind kind = kindOf(i);
-        const bool onGrid = (piece.Left - kGridOrigin) % kCellSize == 0 && (piece.Top - kGridOrigin) % kCellSize == 0
-            && piece.Left >= kGridOrigin && piece.Top >= kGridOrigin
-            && piece.Left + widthInCells(kind) * kCellSize <= kPlayAreaRight
-            && piece.Top + heightInCells(kind) * kCellSize <= kPlayAreaBottom;
-        if (!onGrid)
+        const std::optional<int> c = cellOnLine(piece.Left);
+        const std::optional<int> r = cellOnLine(piece.Top);
+        if (!c || !r || *c + widthInCells(kind) - 1 > kColumns || *r + heightInCells(kind) - 1 > kRows)
             return "piece " + std::to_string(i) + " off the board at " + std::to_string(piece.Left) + ","
                 + std::to_string(piece.Top);
-        const int c = (piece.Left - kGridOrigin) / kCellSize + 1;
-        const int r = (piece.Top - kGridOrigin) / kCellSize + 1;
         for (const CellOffset &cell : coveredCells(kind))
-            ++covered[c + cell.dc][r + cell.dr];
+            ++covered[*c + cell.dc][*r + cell.dr];
     }
     if (form.Steps < 0 || form.Label3.Caption != std::to_string(form.Steps))
         return "counter " + form.Label3.Caption + " for " + std::to_string(form.Steps) + " steps";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace trabadillo {
 
@@ -20,6 +21,15 @@ inline constexpr int kPlayAreaBottom = kGridOrigin + kRows * kCellSize;     // 3
 constexpr int cellLeft(int column) { return kGridOrigin + (column - 1) * kCellSize; }
 constexpr int cellTop(int row) { return kGridOrigin + (row - 1) * kCellSize; }
 
+// The column or row whose line a Left or Top lies exactly on (from 1, with no end), or none:
+// between two lines, or before the first. What a saved game and a check of the board accept.
+constexpr std::optional<int> cellOnLine(int position)
+{
+    if (position < kGridOrigin || (position - kGridOrigin) % kCellSize != 0)
+        return std::nullopt;
+    return (position - kGridOrigin) / kCellSize + 1;
+}
+
 // Positions and quotients are rounded to the nearest integer with halves going to the even
 // one (banker's rounding), which is what nearbyint does in the default rounding mode. The
 // game's numbers are 16-bit, so the result saturates rather than wrapping.
@@ -30,7 +40,7 @@ inline Int16 roundToInt16(double value)
                                          double(std::numeric_limits<Int16>::max())));
 }
 
-// The column or row whose line a Left or Top lies on, or nearest to: the subtraction is
+// The column or row whose line a Left or Top lies on, or nearest to, as a click finds it: the subtraction is
 // 16-bit, the division in double precision, and a position exactly between two lines goes to
 // the even column or row.
 inline Int16 cellIndexOf(Int16 position)

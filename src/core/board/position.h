@@ -2,10 +2,11 @@
 // rules of sliding as pure functions of it, free of the window's state, for the screen
 // reader's texts and for anything that reasons about positions.
 //
-// A click does not use these: it moves by the grid Board that RebuildBoard makes from the
-// pieces' buttons, as the window always has. In play the two must agree on the free cells and
-// on the ways each piece can go, or the reader would announce a move the click does not make;
-// the tests check that along the built-in solution and in the random walks.
+// A click moves by the grid Board that RebuildBoard makes from the pieces' buttons, as the
+// window always has, and asks isWon() of the position it made: the win has one rule, here.
+// In play the grid and these functions must agree on the free cells and on the ways each
+// piece can go, or the reader would announce a move the click does not make; the tests check
+// that along the built-in solution and in the random walks.
 #pragma once
 
 #include <array>

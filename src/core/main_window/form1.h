@@ -7,6 +7,7 @@
 
 #include "core/board/game_state.h"
 #include "core/board/position.h"
+#include "core/controls/event_codes.h"
 #include "core/main_window/main_window_controls.h"
 #include "core/desktop/desktop.h"
 #include "core/desktop/modal_windows.h"
@@ -15,22 +16,6 @@
 #include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
-
-// The desktop's codes of the keys the game looks at, of the mouse buttons, and of the
-// modifier keys held (added together).
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-inline constexpr int kKeyP = 80;     // "posición": the whole position, spoken
-inline constexpr int kKeyApps = 93;  // the context-menu key
-inline constexpr int kKeyF10 = 121;
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
 
 class Form1 : public GameState, public MainWindowControls {
 public:

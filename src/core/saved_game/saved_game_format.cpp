@@ -59,12 +59,9 @@ std::optional<std::array<std::string_view, kLines>> splitLines(std::string_view 
 // Grid lines only, and the whole piece inside the five columns and four rows.
 bool fitsTheBoard(PieceKind kind, int left, int top)
 {
-    if ((left - kGridOrigin) % kCellSize != 0 || (top - kGridOrigin) % kCellSize != 0)
-        return false;
-    const int column = (left - kGridOrigin) / kCellSize + 1;
-    const int row = (top - kGridOrigin) / kCellSize + 1;
-    return left >= kGridOrigin && top >= kGridOrigin && column + widthInCells(kind) - 1 <= kColumns
-        && row + heightInCells(kind) - 1 <= kRows;
+    const std::optional<int> column = cellOnLine(left);
+    const std::optional<int> row = cellOnLine(top);
+    return column && row && *column + widthInCells(kind) - 1 <= kColumns && *row + heightInCells(kind) - 1 <= kRows;
 }
 
 }  // namespace

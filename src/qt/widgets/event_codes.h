@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-#include "core/main_window/form1.h"
+#include "core/controls/event_codes.h"
 
 namespace trabadillo {
 
