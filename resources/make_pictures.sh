@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the game's pictures with ImageMagick (Debian's imagemagick, which neither run.sh nor
-# test.sh installs). The pictures it makes are checked in beside it, so building never needs
+# test.sh installs: tools/setup.sh --pictures does). The pictures it makes are checked in beside it, so building never needs
 # it: run it again only to change them.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -2,17 +2,12 @@
 # Makes docs/screenshot.png, the picture at the top of the README: the built game's main window
 # in play, with the two destination markers showing, taken on a private X server.
 #   tools/screenshot.sh [PROGRAM]   (build/src/trabadillo unless told; build it first)
-# Needs Xvfb, xdotool (both installed by tools/setup.sh --tests) and ImageMagick's import,
-# which it installs when missing.
+# Needs Xvfb, xdotool and ImageMagick's import, which tools/setup.sh --pictures installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(readlink -f "${1:-build/src/trabadillo}")
 [ -x "$program" ] || { echo "no program at $program: build it first (./test.sh)" >&2; exit 1; }
-tools/setup.sh --tests
-if ! command -v import >/dev/null; then
-    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends imagemagick
-fi
+tools/setup.sh --pictures
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -2,6 +2,7 @@
 # Installs what building and running the game need, only when something is missing.
 #   tools/setup.sh          to build and play
 #   tools/setup.sh --tests  to run the tests and the benchmarks as well
+#   tools/setup.sh --pictures  to draw the game's pictures and the README's screenshot too
 set -euo pipefail
 
 # What building and running the game need.
@@ -15,8 +16,8 @@ packages=(
     fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program
 )
-# What the tests and the benchmarks add.
-if [ "${1:-}" = "--tests" ]; then
+# What the tests and the benchmarks add; the pictures need them too (a private X server).
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--pictures" ]; then
     packages+=(
         clang libclang-rt-dev     # libFuzzer, for the saved-game reader's fuzzing run (any release)
         # the real program on a private X server, the installed game and its package
@@ -29,6 +30,9 @@ if [ "${1:-}" = "--tests" ]; then
         libbenchmark-dev bc
     )
 fi
+# ImageMagick, which draws resources/ and takes the screenshot; the pictures are checked in,
+# so building never needs it.
+[ "${1:-}" = "--pictures" ] && packages+=(imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
