@@ -211,38 +211,36 @@ private slots:
         QCOMPARE(form.Steps, 1);
     }
 
-    void oneFreeDirectionInALineMovesAtOnce()
+    // After a few moves, a click on a piece: it slides at once where one way is free (in a
+    // line of two free cells, or a whole side of the big piece) and stays where a side is only
+    // half free; no marker is offered either way.
+    void aClickAfterAFewMoves_data()
     {
-        LoadedGame game;
-        Form1 &form = game.form;
-        offerSixLeftOrUp(form);
-        form.Image1_Click(0);  // 6 left: the empty cells are now (5, 2) above (5, 3)
-        form.Command1_Click(2);
-        QCOMPARE(form.Command1[2].Top, 920);
-        QVERIFY(!form.Image1[0].Visible);
-        QCOMPARE(form.Steps, 3);
+        QTest::addColumn<QList<int>>("before");  // the pieces clicked first; -1 and -2 are the markers 0 and 1
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("steps");
+        // 5 left, 6 offered, 6 left: the empty cells are (5, 2) above (5, 3).
+        QTest::newRow("one free way in a line: 2 down") << QList<int>{5, 6, -1} << 2 << QPoint(3320, 920) << 3;
+        // 5 left, 6 up: (4, 3) is free beside 4, but (4, 2) is not.
+        QTest::newRow("half a side free: 4 stays") << QList<int>{5, 6, -2} << 4 << QPoint(1720, 920) << 2;
+        // 4 right frees (3, 2) and (3, 3).
+        QTest::newRow("a whole side free: the big piece goes") << QList<int>{4} << 3 << QPoint(920, 920) << 2;
     }
-
-    void pieceNeedsBothCellsOfASide()
+    void aClickAfterAFewMoves()
     {
+        QFETCH(QList<int>, before);
+        QFETCH(int, piece);
+        QFETCH(QPoint, to);
+        QFETCH(int, steps);
         LoadedGame game;
         Form1 &form = game.form;
-        offerSixLeftOrUp(form);  // empty cells (5, 2) and (4, 3)
-        form.Image1_Click(1);    // 6 up: empty cells (4, 3) and (5, 3)
-        form.Command1_Click(4);  // (4, 3) is free but (4, 2) is not
-        QCOMPARE(form.Command1[4].Left, 1720);
-        QCOMPARE(form.Steps, 2);
-    }
-
-    void bigPieceMovesAtOnceWhenASideIsClear()
-    {
-        LoadedGame game;
-        Form1 &form = game.form;
-        form.Command1_Click(4);  // frees (3, 2) and (3, 3)
-        form.Command1_Click(3);
-        QCOMPARE(form.Command1[3].Left, 920);
+        for (int click : before)
+            click < 0 ? form.Image1_Click(-click - 1) : form.Command1_Click(click);
+        form.Command1_Click(piece);
+        QCOMPARE(QPoint(form.Command1[piece].Left, form.Command1[piece].Top), to);
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
-        QCOMPARE(form.Steps, 2);
+        QCOMPARE(form.Steps, steps);
     }
 
     void winMessageOnEveryPlayClickAtTheGoal()

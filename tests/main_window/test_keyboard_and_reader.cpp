@@ -19,17 +19,18 @@
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 #include "support/layouts.h"
+#include "support/reader.h"
+#include "support/shown_game.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
 
 namespace {
 
-struct ActiveGame : LoadedGame {
-    MainWindowView view{form};
+// The main window shown and active, so that keys reach it.
+struct ActiveGame : ShownGame {
     ActiveGame()
     {
-        view.show();
         view.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&view));
     }
@@ -42,7 +43,6 @@ struct ActiveGame : LoadedGame {
             press(Qt::Key_Tab);
         return focus() == widget;
     }
-    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
     // By keys, piece 5 left into the gap, then piece 6 offered left or up (`second` presses it).
     bool offerSixLeftOrUp(Qt::Key second = Qt::Key_Space)
     {
@@ -56,7 +56,6 @@ struct ActiveGame : LoadedGame {
     }
 };
 
-QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 QString name(QObject *object) { return reader(object)->text(QAccessible::Name); }
 QString description(QObject *object) { return reader(object)->text(QAccessible::Description); }
 

@@ -14,14 +14,13 @@
 #include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
+#include "support/reader.h"
 #include "support/shown_game.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
 
 namespace {
-
-QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
 void press(QObject *object)
 {
