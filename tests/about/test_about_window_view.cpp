@@ -1,7 +1,8 @@
 // The about window on screen: closing by clicks and keys, the links' hover and cursor, the
 // fit of its texts, and its place in the start-up and in "Acerca de...".
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <QAccessible>
 #include <QMenuBar>

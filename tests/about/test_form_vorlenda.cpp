@@ -1,5 +1,5 @@
 // The about window's rules: what closes it, the links' underline and what the links open.
-#include <QtTest>
+#include <QTest>
 
 #include "core/about/form_vorlenda.h"
 #include "support/fake_desktop.h"

@@ -1,5 +1,5 @@
 // The occupancy grid and the location of a piece's top-left cell.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 #include "support/layouts.h"

@@ -1,5 +1,5 @@
 // Sliding pieces by clicking them, the two destination markers, the counter and the win.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 #include "core/board/directions.h"

@@ -1,5 +1,5 @@
 // Where a dropped piece lands, which drops are refused, and the stacking of the pieces.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

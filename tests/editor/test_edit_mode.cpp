@@ -1,5 +1,5 @@
 // Switching edit mode on and off, and the refusal to leave it while pieces overlap.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

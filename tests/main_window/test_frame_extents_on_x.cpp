@@ -1,7 +1,7 @@
 // Where a window lands when the window manager tells of its frame before it shows (X11,
 // _NET_FRAME_EXTENTS): a frame is counted in the centring, and numbers that cannot be a frame
 // are refused, the window then centred as with none and kept on the screen.
-#include <QtTest>
+#include <QTest>
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,7 @@
 // The game from the keyboard alone, and as a screen reader reads it through Qt's
 // accessibility interfaces.
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <QAccessible>
 #include <QDialog>

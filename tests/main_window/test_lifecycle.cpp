@@ -1,5 +1,5 @@
 // Start-up, activation, closing, exit and the help page.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 

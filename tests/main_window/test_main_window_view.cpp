@@ -1,7 +1,10 @@
 // The main window on screen: geometry, menus, and clicks that reach the game through the
 // window, so that what stands in front is what gets hit.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QtTest>
+#include <QTest>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/stat.h>

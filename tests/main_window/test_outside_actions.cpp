@@ -2,7 +2,7 @@
 // accessibility interfaces as a screen reader or a second program drives it: nothing of it
 // acts while a box or the about window of the game is open, or on a control the game holds
 // disabled or hidden.
-#include <QtTest>
+#include <QTest>
 
 #include <QAccessible>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // "Guardar", "Cargar" and "Reiniciar", with the saved game kept in memory.
-#include <QtTest>
+#include <QTest>
 
 #include "core/saved_game/saved_game_format.h"
 #include "support/layouts.h"

@@ -1,5 +1,10 @@
 // The saved-game file on a real disk: replaced whole or not at all.
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <csignal>

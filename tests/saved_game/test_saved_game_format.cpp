@@ -1,5 +1,5 @@
 // The saved-game text: what saving writes and what reading accepts.
-#include <QtTest>
+#include <QTest>
 
 #include "core/saved_game/saved_game_format.h"
 #include "support/layouts.h"

@@ -1,6 +1,6 @@
 // A million random player actions through the game, checking its promises after each one.
 // A failure names its seed and action; TRABADILLO_SOAK_SEED=<seed> replays that walk alone.
-#include <QtTest>
+#include <QTest>
 
 #include "soak/random_player.h"
 #include "support/two_models.h"

@@ -3,7 +3,8 @@
 // promises and the widgets show exactly what the game holds.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QDrag>
-#include <QtTest>
+#include <QTest>
+#include <QMimeData>
 
 #include <QLabel>
 #include <QMenuBar>

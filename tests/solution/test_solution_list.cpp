@@ -1,5 +1,5 @@
 // The 172 moves of the built-in solution as the load handler cuts them.
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // Stepping through the built-in solution with the scrollbar, and taking over from it.
-#include <QtTest>
+#include <QTest>
 
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

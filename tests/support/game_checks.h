@@ -2,7 +2,7 @@
 // a drop on the board's background.
 #pragma once
 
-#include <QtTest>
+#include <QTest>
 
 #include "core/main_window/form1.h"
 

@@ -1,7 +1,7 @@
 // A game with its main window on the (offscreen) screen, for the tests of the Qt layer.
 #pragma once
 
-#include <QtTest>
+#include <QTest>
 
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"

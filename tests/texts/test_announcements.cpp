@@ -1,7 +1,7 @@
 // What a screen reader is told right after each action of the player: the move, the choice of
 // two destinations, a piece that cannot move, a step of the solution, edit mode's placements,
 // and the saved game's commands.
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // What a screen reader says of the pieces, the markers and the free cells.
-#include <QtTest>
+#include <QTest>
 
 #include "core/board/geometry.h"
 #include "core/texts/spoken_reports.h"
