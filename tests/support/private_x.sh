@@ -23,6 +23,10 @@ start_private_x() {
     [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=:$number
     unset QT_QPA_PLATFORM  # the tests run offscreen; the program must show on the X server
+    # No session bus: with none named, the bus library would start one of its own for this
+    # display (dbus-launch --autolaunch), which outlives the test. A check that needs a bus
+    # starts its own after this and names it.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/trabadillo-tests-have-no-bus
     for _ in $(seq 50); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1

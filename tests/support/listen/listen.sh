@@ -26,10 +26,13 @@ start_listening() {
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 GDK_BACKEND=x11
     start_private_x 1280x1024 || return 1
-    DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-        --fork --print-address=1 | head -n 1)
+    # The bus stays this shell's child, not a daemon of its own: a test ended by its timeout,
+    # which runs no trap, still takes it and what it started (dconf) with it.
+    dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --print-address=3 \
+        3>"$folder/bus.address" >/dev/null 2>&1 &
+    wait_until 10 test -s "$folder/bus.address" || { echo "the session bus did not start" >&2; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus.address")
     export DBUS_SESSION_BUS_ADDRESS
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "the session bus did not start" >&2; return 1; }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/atspi.log" 2>&1 &
     wait_until 30 root_has AT_SPI_BUS unix: || { echo "the accessibility bus did not start" >&2; return 1; }
     openbox --sm-disable >"$folder/openbox.log" 2>&1 &
