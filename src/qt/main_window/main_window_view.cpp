@@ -103,6 +103,29 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 
+    makeBoard();
+    makeCounterAndSolution();
+    m_boardFocusMark = new FocusMark(m_fondoBot);
+    m_notice = new SpokenNotice(m_client);
+
+    m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
+                                   [this](const std::function<void()> &handler) { return handle(handler); }, this);
+
+    buildMenus();
+    m_litMenuBar = new LitMenuBar(menuBar());
+    setTabOrder();
+    // The layout is fixed in twips: the window keeps its size and cannot be maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    // Keys reach the window's own handler before the control with the focus.
+    qApp->installEventFilter(this);
+    followTheFocus();
+    render();
+}
+
+void MainWindowView::makeBoard()
+{
     // Created back to front: the background, the markers on it, then the buttons.
     m_fondo = new BoardBackground(m_client);
     for (int i = 0; i < 2; ++i) {
@@ -128,7 +151,10 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
                    isUsable(m_form.Command1[i]));
         });
     }
+}
 
+void MainWindowView::makeCounterAndSolution()
+{
     m_label2 = new QLabel(m_client);
     m_label3 = new StatusLabel(m_client);
     m_label3->setFont(pieceFont());
@@ -148,22 +174,10 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_hScroll1 = new SolutionScrollBar(m_client);
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
+}
 
-    m_boardFocusMark = new FocusMark(m_fondoBot);
-    m_notice = new SpokenNotice(m_client);
-
-    m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
-                                   [this](const std::function<void()> &handler) { return handle(handler); }, this);
-
-    buildMenus();
-    m_litMenuBar = new LitMenuBar(menuBar());
-    setTabOrder();
-    // The layout is fixed in twips: the window keeps its size and cannot be maximised.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-
-    // Keys reach the window's own handler before the control with the focus.
-    qApp->installEventFilter(this);
+void MainWindowView::followTheFocus()
+{
     // Which window was active before this one: another of the game's own (the splash or the
     // about window), or a message box of the game, which gives the focus back where it was,
     // or none of ours.
@@ -175,7 +189,6 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
         if (now && m_client->isAncestorOf(now))
             m_lastBoardFocus = now;
     });
-    render();
 }
 
 void MainWindowView::buildMenus()

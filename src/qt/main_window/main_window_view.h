@@ -51,7 +51,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The parts of the window, made once by the constructor.
+    void makeBoard();  // the background, the markers, the board's own button and the pieces
+    void makeCounterAndSolution();
     void buildMenus();
+    // Remembers where the focus was on the board, and whether the window that was active
+    // before this one was another of the game's own.
+    void followTheFocus();
     void setTabOrder();
     // The menu bar, which holds the focus while the player chooses a command by keys, hands
     // it back to the board control it came from, even when the command opened a box (once the
