@@ -31,20 +31,25 @@ rm icon32.bmp icon32.png
 convert -size 91x90 xc:black -stroke '#FF0000' -strokewidth 9 \
     -draw "line 14,14 76,75" -draw "line 76,14 14,75" -quality 92 marker_cross.jpg
 
-# The about window's logo: the board in its start layout above the game's name.
-cell=42; x0=10; y0=8
-piece() {  # column row width height colour
-    local x=$((x0 + ($1 - 1) * cell)) y=$((y0 + ($2 - 1) * cell))
-    echo "fill $5 rectangle $((x + 1)),$((y + 1)) $((x + $3 * cell - 2)),$((y + $4 * cell - 2))"
+# The about window's logo: the board in its start layout above the game's name, at 1x and,
+# for screens of twice the density, drawn anew at 2x (Qt picks by the screen's ratio).
+logo() {  # scale file
+    local s=$1 cell=$((42 * $1)) x0=$((10 * $1)) y0=$((8 * $1))
+    piece() {  # column row width height colour
+        local x=$((x0 + ($1 - 1) * cell)) y=$((y0 + ($2 - 1) * cell))
+        echo "fill $5 rectangle $((x + s)),$((y + s)) $((x + $3 * cell - 2 * s)),$((y + $4 * cell - 2 * s))"
+    }
+    convert -size $((230 * s))x$((229 * s)) xc:black -fill '#404040' -stroke '#808080' -strokewidth "$s" \
+        -draw "rectangle $((x0 - 3 * s)),$((y0 - 3 * s)) $((x0 + 5 * cell + 2 * s)),$((y0 + 4 * cell + 2 * s))" -stroke none \
+        -draw "$(piece 1 1 2 1 '#FF00FF') $(piece 3 1 2 1 '#0000FF') $(piece 5 1 1 1 '#00FFFF')
+               $(piece 1 2 2 2 '#00FF00') $(piece 3 2 1 2 '#FFFF00') $(piece 5 2 1 1 '#FF8000')
+               $(piece 5 3 1 1 '#FF0000') $(piece 1 4 2 1 '#C0C0C0') $(piece 3 4 2 1 '#800080')
+               $(piece 5 4 1 1 '#00C0C0')" \
+        -font DejaVu-Sans-Bold -pointsize $((27 * s)) -fill white -gravity south -annotate +0+$((10 * s)) 'TRABADILLO' \
+        -quality 92 "$2"
 }
-convert -size 230x229 xc:black -fill '#404040' -stroke '#808080' \
-    -draw "rectangle $((x0 - 3)),$((y0 - 3)) $((x0 + 5 * cell + 2)),$((y0 + 4 * cell + 2))" -stroke none \
-    -draw "$(piece 1 1 2 1 '#FF00FF') $(piece 3 1 2 1 '#0000FF') $(piece 5 1 1 1 '#00FFFF')
-           $(piece 1 2 2 2 '#00FF00') $(piece 3 2 1 2 '#FFFF00') $(piece 5 2 1 1 '#FF8000')
-           $(piece 5 3 1 1 '#FF0000') $(piece 1 4 2 1 '#C0C0C0') $(piece 3 4 2 1 '#800080')
-           $(piece 5 4 1 1 '#00C0C0')" \
-    -font DejaVu-Sans-Bold -pointsize 27 -fill white -gravity south -annotate +0+10 'TRABADILLO' \
-    -quality 92 about_logo.jpg
+logo 1 about_logo.jpg
+logo 2 about_logo@2x.jpg
 
 # The links' pointer: a hand with its index finger raised, black on white, its tip at the
 # top-left corner where the hot spot is.

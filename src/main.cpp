@@ -7,6 +7,7 @@
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
 #include "qt/desktop/centred_on_screen.h"
+#include "qt/desktop/display_choice.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/desktop/qt_program.h"
@@ -18,7 +19,10 @@ int main(int argc, char *argv[])
 {
     trabadillo::keepRunningWhenFilesGrowTooLarge();
     trabadillo::dropUnusableScaleSettings();
+    if (!trabadillo::setUpDisplay())
+        return 1;
     QApplication app(argc, argv);
+    trabadillo::forgetDisplayChoice();
     app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
     // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the
     // window's class, which the launcher names too.

@@ -115,6 +115,22 @@ private slots:
                  "Trabadillo 1.0. Email: tb@example.org. Web: example.org");
     }
 
+    // The logo is drawn from the picture made for the screen's ratio, pixel for pixel: at 1x
+    // here, and from the 2x picture in this test's second run, at QT_SCALE_FACTOR=2.
+    void theLogoIsDrawnForTheScreensRatio()
+    {
+        ShownAbout about;
+        const qreal ratio = about.view.devicePixelRatioF();
+        const int scale = ratio > 1 ? 2 : 1;
+        QCOMPARE(ratio, qreal(scale));  // the runs are at 1 and at 2
+        const QImage picture = QImage(scale == 2 ? ":/about_logo@2x.jpg" : ":/about_logo.jpg").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(230, 229) * scale);
+        const QRect logo = about.view.logo()->geometry();
+        const QImage shown = about.view.grab(logo).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), logo.size() * scale);
+        QCOMPARE(shown.copy(QRect(QPoint(), picture.size())), picture);
+    }
+
     // Once active it shows the main window's icon, in its picture and as its own, not the
     // icon it was drawn with.
     void itShowsTheMainWindowsIcon()

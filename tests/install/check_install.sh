@@ -63,6 +63,7 @@ start_private_x
 opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
 [ "$opened" = "file://$(readlink -f "$work")/a%F1o/prefix/lib/trabadillo/Instrucciones.htm" ] \
     || fail "help page: got '$opened'"
+! grep -q "opener chatter" "$work/game.out" || fail "the opener's own output reached the player's terminal"
 echo "installed program starts and opens its help page: ok"
 
 # The main window, frame and title bar included, in the middle of the screen: with no window

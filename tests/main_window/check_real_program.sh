@@ -56,3 +56,13 @@ for scale in -1 nan 100; do
     kill $scaled; wait $scaled 2>/dev/null || true
     echo "QT_SCALE_FACTOR=$scale is ignored, with a word: ok"
 done
+
+# With no graphical session at all: one line naming what is missing, status 1, none of Qt's
+# own words about reinstalling.
+status=0
+(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" >"$work/headless" 2>&1) \
+    || status=$?
+[ $status -eq 1 ] || fail "without a display the program ended with status $status: $(cat "$work/headless")"
+[ "$(wc -l <"$work/headless")" -eq 1 ] && grep -q "^trabadillo: no graphical session" "$work/headless" \
+    || fail "without a display it said: $(cat "$work/headless")"
+echo "no graphical session: one line, status 1: ok"

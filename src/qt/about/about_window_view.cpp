@@ -29,6 +29,17 @@ QFont fontFor(const FontChoice &wanted)
     return font;
 }
 
+
+// The logo drawn for the screen: at 1x, or at 2x where the screen's ratio passes 1, so that it
+// is as sharp as the text beside it on a dense screen.
+QPixmap logoFor(qreal ratio)
+{
+    const bool dense = ratio > 1;
+    QPixmap logo(dense ? QStringLiteral(":/about_logo@2x.jpg") : QStringLiteral(":/about_logo.jpg"));
+    logo.setDevicePixelRatio(dense ? 2 : 1);
+    return logo;
+}
+
 }  // namespace
 
 AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
@@ -51,7 +62,7 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     // the addresses, and every letter of an address must take the link's click and hand.
     addLabel(form.lblClick, [this] { m_form.lblClick_Click(); });
     m_imgLogo = new ClickLabel(this);
-    m_imgLogo->setPixmap(QPixmap(":/about_logo.jpg"));
+    m_imgLogo->setPixmap(logoFor(devicePixelRatioF()));
     m_imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_imgLogo->setAccessibleName(QString::fromStdString(kSpokenAboutLogoName));
     connect(m_imgLogo, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgLogo_Click(); }); });

@@ -100,7 +100,11 @@ private:
 
 void centreBeforeShowing(QWidget &window, const QRect &area)
 {
-    const QMargins frame = frameExtentsBeforeShowing(window, kFrameAnswerPatience).value_or(QMargins());
+    // A window without a frame is centred as it is: asked before it shows, a window manager
+    // may answer with the frame it gives the others (xfwm4 does, 12 pixels off the centre).
+    const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QMargins frame
+        = frameless ? QMargins() : frameExtentsBeforeShowing(window, kFrameAnswerPatience).value_or(QMargins());
     centreWithFrame(window, frame, area);
     new FrameWatch(window, frame, area);  // owned by the window, and gone once it has looked
 }

@@ -46,8 +46,16 @@ void QtShell::execute(const ShellRequest &request)
     // whose name is not UTF-8 would not survive the conversion.
     const Descriptor folder(::open(request.directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     const QString folderName = QStringLiteral("/proc/self/fd/%1").arg(folder.get());
-    if (!opener.isEmpty() && folder.isOpen()
-        && QProcess::startDetached(opener, {target.toString(QUrl::FullyEncoded)}, folderName))
+    // What the opener and the program it starts print goes nowhere: the player's terminal is
+    // not theirs (with no browser, xdg-open alone writes a dozen lines of its own).
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({target.toString(QUrl::FullyEncoded)});
+    process.setWorkingDirectory(folderName);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!opener.isEmpty() && folder.isOpen() && process.startDetached())
         return;
     QDesktopServices::openUrl(target);
 }

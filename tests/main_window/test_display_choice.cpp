@@ -1,0 +1,55 @@
+// Which display system the game draws on, and the one line it prints when there is none.
+#include <QTest>
+
+#include "qt/desktop/display_choice.h"
+
+using namespace trabadillo;
+
+Q_DECLARE_METATYPE(trabadillo::DisplayFacts)
+
+class TestDisplayChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void xWhereverThereIsAnXDisplay_data()
+    {
+        QTest::addColumn<DisplayFacts>("facts");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("failure");  // the start of the line, or empty
+        const auto facts = [](bool xNamed, bool xAnswers, bool waylandNamed, bool waylandSupported) {
+            return DisplayFacts{.chosenPlatform = {}, .xDisplayNamed = xNamed, .xDisplayReachable = xAnswers,
+                                .waylandNamed = waylandNamed, .waylandSupported = waylandSupported};
+        };
+        QTest::newRow("X11 desktop") << facts(true, true, false, false) << "xcb" << "";
+        QTest::newRow("Wayland desktop with Xwayland") << facts(true, true, true, true) << "xcb" << "";
+        QTest::newRow("Wayland alone") << facts(false, false, true, true) << "wayland" << "";
+        QTest::newRow("an X display that does not answer, Wayland there") << facts(true, false, true, true) << "wayland"
+                                                                           << "";
+        QTest::newRow("Wayland alone, no Qt Wayland") << facts(false, false, true, false) << ""
+                                                      << "trabadillo: this Wayland session has no X display";
+        QTest::newRow("an X display that does not answer") << facts(true, false, false, false) << ""
+                                                           << "trabadillo: the X display named by DISPLAY does not answer";
+        QTest::newRow("no graphical session") << facts(false, false, false, false) << ""
+                                              << "trabadillo: no graphical session";
+        DisplayFacts chosen = facts(false, false, false, false);
+        chosen.chosenPlatform = "offscreen";
+        QTest::newRow("the player's own platform, whatever there is") << chosen << "" << "";
+        chosen = facts(true, true, true, true);
+        chosen.chosenPlatform = "wayland";
+        QTest::newRow("the player's Wayland on a desktop with X") << chosen << "" << "";
+    }
+    void xWhereverThereIsAnXDisplay()
+    {
+        QFETCH(DisplayFacts, facts);
+        QFETCH(QString, platform);
+        QFETCH(QString, failure);
+        const DisplayChoice choice = chooseDisplay(facts);
+        QCOMPARE(QString::fromStdString(choice.platform), platform);
+        QVERIFY2(failure.isEmpty() ? choice.failure.empty() : QString::fromStdString(choice.failure).startsWith(failure),
+                 choice.failure.c_str());
+        QVERIFY(choice.failure.find('\n') == std::string::npos);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDisplayChoice)
+#include "test_display_choice.moc"
