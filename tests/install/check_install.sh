@@ -66,15 +66,35 @@ opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
 ! grep -q "opener chatter" "$work/game.out" || fail "the opener's own output reached the player's terminal"
 echo "installed program starts and opens its help page: ok"
 
-# The main window, frame and title bar included, in the middle of the screen: with no window
-# manager; under openbox, which tells the frame before the window shows; and under twm, which
-# frames it only as it maps it. The frame offers no maximise button: the window keeps its size.
+# The splash, which has no frame, and the main window, frame and title bar included, in the
+# middle of the screen: with no window manager; under openbox, which tells the frame before
+# the window shows; under twm, which frames it only as it maps it; and under xfwm4 (Xfce),
+# which tells a frameless window the frame of the others. The frame offers no maximise
+# button: the window keeps its size.
 kill "$private_x"
-for manager in none openbox twm; do
+for manager in none openbox twm xfwm4; do
     start_private_x
-    [ $manager = none ] || start_window_manager $manager || fail "$manager did not start"
+    if [ $manager = xfwm4 ]; then
+        # xfwm4 reads its settings over a session bus: one of its own, a child of this check.
+        dbus-daemon --session --address="unix:path=$work/bus" --nofork --print-address=3 3>"$work/bus.address" \
+            >/dev/null 2>&1 &
+        bus=$!
+        for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address") start_window_manager xfwm4 || fail "xfwm4 did not start"
+        # Its first window comes before it answers for frames: wait for its word that it manages.
+        for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' && break; sleep 0.1; done
+    elif [ $manager != none ]; then
+        start_window_manager $manager || fail "$manager did not start"
+    fi
     (cd "$work" && XDG_RUNTIME_DIR=$work exec timeout 30 "$prefix/bin/trabadillo" >/dev/null 2>&1) &
     game=$!
+    splash=$(window 'Trabadillo') || true
+    [ -n "$splash" ] || fail "$manager: no splash"
+    sleep 0.5
+    read -r x y width height < <(outer_frame "$splash")
+    dx=$((2 * x + width - 1024)); dy=$((2 * y + height - 768))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] \
+        || fail "$manager: the splash ${width}x$height at $x,$y is not centred on the screen"
     main=$(past_the_splash) || fail "$manager: no main window"
     sleep 0.5  # time for any late correction of its place
     if [ $manager = none ]; then
@@ -101,5 +121,6 @@ for manager in none openbox twm; do
         || fail "the window offers to be maximised"
     kill $game "$private_x" 2>/dev/null || true
     wait $game 2>/dev/null || true
+    [ $manager != xfwm4 ] || { kill "$bus"; wait "$bus" 2>/dev/null; rm -f "$work/bus" "$work/bus.address"; }
 done
-echo "main window centred with its frame, under no window manager, openbox and twm: ok"
+echo "splash and main window centred, under no window manager, openbox, twm and xfwm4: ok"
