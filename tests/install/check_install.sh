@@ -119,8 +119,21 @@ for manager in none openbox twm xfwm4; do
     read -r functions decorations < <(xprop -id "$main" _MOTIF_WM_HINTS | tr -d ',' | awk '{print $4, $5}')
     [ $((functions & 0x10)) -eq 0 ] && [ $((decorations & 0x40)) -eq 0 ] \
         || fail "the window offers to be maximised"
+    # Asked by the window manager to maximise, or to fill the screen, the window keeps its size
+    # and its place, and the game goes on.
+    if [ $manager = openbox ] || [ $manager = xfwm4 ]; then
+        for state in maximized_vert,maximized_horz fullscreen; do
+            wmctrl -i -r "$main" -b add,$state
+            sleep 1.5
+            read -r x2 y2 width2 height2 < <(outer_frame "$main")
+            [ "$x2 $y2 $width2 $height2" = "$x $y $width $height" ] \
+                || fail "$manager: asked for $state, the window went from ${width}x$height at $x,$y to ${width2}x$height2 at $x2,$y2"
+            kill -0 $game 2>/dev/null || fail "$manager: the game ended when asked for $state"
+            ! xprop -id "$main" _NET_WM_STATE | grep -qE "MAXIMIZED|FULLSCREEN" || fail "$manager: the window stays $state"
+        done
+    fi
     kill $game "$private_x" 2>/dev/null || true
     wait $game 2>/dev/null || true
     [ $manager != xfwm4 ] || { kill "$bus"; wait "$bus" 2>/dev/null; rm -f "$work/bus" "$work/bus.address"; }
 done
-echo "splash and main window centred, under no window manager, openbox, twm and xfwm4: ok"
+echo "splash and main window centred, under no window manager, openbox, twm and xfwm4; maximising and full screen refused: ok"

@@ -1,13 +1,16 @@
 #include "qt/desktop/qt_message_boxes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "qt/desktop/fixed_size_window.h"
 #include "qt/widgets/reader_pace.h"
 #include "qt/widgets/spoken_notice.h"
 
@@ -61,6 +64,16 @@ private:
 
 namespace {
 
+// A box sizes itself to its text and its buttons as it shows: where its whole title needs
+// more, its buttons' row asks for it.
+void roomForTheTitle(QMessageBox &box)
+{
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    if (buttons)
+        buttons->setMinimumWidth(std::max(0, widthForTheTitle(box) - margins.left() - margins.right()));
+}
+
 // Plain buttons with their Spanish texts: some desktops' themes put icons on them.
 void label(QMessageBox &box, QMessageBox::StandardButton which, const QString &text)
 {
@@ -109,6 +122,8 @@ bool QtMessageBoxes::askYesNo(const std::string &question)
     label(*box, QMessageBox::No, QString::fromStdString(kNoButton));
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
+    roomForTheTitle(*box);
+    keepItsSize(*box);
     letTheReaderReadIt(*box);
     m_answered = box;
     const bool yes = box->ask() == QMessageBox::Yes;
@@ -126,6 +141,8 @@ void QtMessageBoxes::inform(const std::string &notice)
     QMessageBox box(QMessageBox::Information, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(notice), QMessageBox::Ok, m_owner);
     label(box, QMessageBox::Ok, QString::fromStdString(kOkButton));
+    roomForTheTitle(box);
+    keepItsSize(box);
     letTheReaderReadIt(box);
     box.exec();
 }

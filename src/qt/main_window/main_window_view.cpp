@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/texts/spoken_texts.h"
+#include "qt/desktop/fixed_size_window.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/main_window/lit_menu_bar.h"
 #include "qt/widgets/board_background.h"
@@ -115,8 +116,8 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_litMenuBar = new LitMenuBar(menuBar());
     setTabOrder();
     // The layout is fixed in twips: the window keeps its size and cannot be maximised.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    layout()->setSizeConstraint(keptSizeConstraint());
+    keepItsSize(*this);
 
     // Keys reach the window's own handler before the control with the focus.
     qApp->installEventFilter(this);
