@@ -25,6 +25,7 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--pictures" ]; then
         openbox twm               # window managers that frame the window before and after it shows
         xfwm4 xfconf              # Xfce's, which tells a frameless window the frame of the others
         wmctrl                    # asking a window manager to maximise the game
+        weston qt6-wayland        # a Wayland compositor of the tests' own, and Qt's way to it
         orca at-spi2-core dbus-daemon  # the screen reader listening to a game by keys
         # building the Debian package the way Debian does, and its checks
         build-essential debhelper lintian autopkgtest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
@@ -140,6 +141,14 @@ int widthForTheTitle(const QWidget &window)
     QFont bold = window.font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kWaylandTitleBarButtons;
+}
+
+void roomForTheTitle(QWidget &box)
+{
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    if (buttons)
+        buttons->setMinimumWidth(std::max(0, widthForTheTitle(box) - margins.left() - margins.right()));
 }
 
 QLayout::SizeConstraint keptSizeConstraint()

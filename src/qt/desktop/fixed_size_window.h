@@ -19,6 +19,10 @@ void keepItsSize(QWidget &window);
 // that bar itself (Wayland), in bold; 0 where the window manager draws it.
 int widthForTheTitle(const QWidget &window);
 
+// A box sizes itself to its text and its buttons as it shows: where its whole title needs
+// more, its row of buttons asks for it. Called before the box shows.
+void roomForTheTitle(QWidget &box);
+
 // The constraint for the layout of a window that keeps its size: fixed, except on Wayland,
 // where the window must be able to take a compositor's maximised size for a moment (see
 // keepItsSize) and is put back to its own.

@@ -64,16 +64,6 @@ private:
 
 namespace {
 
-// A box sizes itself to its text and its buttons as it shows: where its whole title needs
-// more, its buttons' row asks for it.
-void roomForTheTitle(QMessageBox &box)
-{
-    auto *buttons = box.findChild<QDialogButtonBox *>();
-    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
-    if (buttons)
-        buttons->setMinimumWidth(std::max(0, widthForTheTitle(box) - margins.left() - margins.right()));
-}
-
 // Plain buttons with their Spanish texts: some desktops' themes put icons on them.
 void label(QMessageBox &box, QMessageBox::StandardButton which, const QString &text)
 {

@@ -1,0 +1,56 @@
+// On a Wayland compositor, where Qt draws the title bar itself and its maximise button asks
+// the compositor for the whole screen: the main window and a box come back to their size, and
+// the connection, and so the game, lives on.
+#include <QTest>
+
+#include <QMessageBox>
+#include <QWindow>
+
+#include "qt/desktop/fixed_size_window.h"
+#include "qt/main_window/main_window_view.h"
+#include "support/fake_desktop.h"
+
+using namespace trabadillo;
+using namespace trabadillo::testing;
+
+class TestWaylandMaximize : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMaximiseFromTheTitleBarComesBack()
+    {
+        QCOMPARE(QGuiApplication::platformName(), "wayland");
+        LoadedGame game;
+        MainWindowView view(game.form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(300);
+        const QSize size = view.size();
+        for (Qt::WindowState larger : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            // What the title bar's button does.
+            view.windowHandle()->setWindowStates(larger);
+            QTRY_VERIFY_WITH_TIMEOUT(!(view.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(view.size(), size, 5000);
+            QTest::qWait(500);  // a compositor's late answer would come by now
+            QCOMPARE(view.size(), size);
+        }
+    }
+
+    void aBoxToo()
+    {
+        QMessageBox box(QMessageBox::Question, "Trabadillo", "Quieres salir?", QMessageBox::Yes | QMessageBox::No);
+        roomForTheTitle(box);
+        keepItsSize(box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(300);
+        const QSize size = box.size();
+        QVERIFY(box.width() >= widthForTheTitle(box));  // its whole title in Qt's title bar
+        box.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY_WITH_TIMEOUT(!(box.windowState() & Qt::WindowMaximized), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(box.size(), size, 5000);
+    }
+};
+
+QTEST_MAIN(TestWaylandMaximize)
+#include "test_wayland_maximize.moc"
