@@ -39,8 +39,7 @@ private slots:
     void aBoxToo()
     {
         QMessageBox box(QMessageBox::Question, "Trabadillo", "Quieres salir?", QMessageBox::Yes | QMessageBox::No);
-        roomForTheTitle(box);
-        keepItsSize(box);
+            keepItsSize(box);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::qWait(300);

@@ -40,9 +40,9 @@ inline Int16 roundToInt16(double value)
                                          double(std::numeric_limits<Int16>::max())));
 }
 
-// The column or row whose line a Left or Top lies on, or nearest to, as a click finds it: the subtraction is
-// 16-bit, the division in double precision, and a position exactly between two lines goes to
-// the even column or row.
+// The column or row whose line a Left or Top lies on, or nearest to, as a click finds it: the
+// subtraction is 16-bit, the division in double precision, and a position exactly between two
+// lines goes to the even column or row.
 inline Int16 cellIndexOf(Int16 position)
 {
     return roundToInt16(static_cast<Int16>(position - kGridOrigin) / double(kCellSize) + 1);

@@ -29,7 +29,6 @@ QFont fontFor(const FontChoice &wanted)
     return font;
 }
 
-
 // The logo drawn for the screen: at 1x, or at 2x where the screen's ratio passes 1, so that it
 // is as sharp as the text beside it on a dense screen.
 QPixmap logoFor(qreal ratio)

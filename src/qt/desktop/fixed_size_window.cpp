@@ -56,7 +56,6 @@ protected:
         case QEvent::Move:
             if (!(m_window->windowState() & kLarger))
                 notePlace();
-            QTimer::singleShot(0, this, [this] { keepTheSize(); });
             break;
         case QEvent::WindowStateChange:
         case QEvent::Resize:
@@ -73,30 +72,41 @@ private:
     {
         if (!m_window || !m_size.isValid())
             return;
-        if (m_window->windowState() & kLarger) {
-            // On Wayland the state is only asked for until the compositor's answer has given
-            // the window its size, and the window must keep the size the compositor gave it
-            // until it has answered the way back too: anything else crosses an answer.
-            if (!onWayland()) {
-                // A window manager moves a window it fills the screen with, and may leave it
-                // there when the state goes: it goes back where it was before.
-                const QPoint place = settledPlace();
-                m_window->setWindowState(m_window->windowState() & ~kLarger);
-                QTimer::singleShot(kCompositorPatience, this, [this, place] {
-                    if (m_window && !(m_window->windowState() & kLarger) && m_window->geometry().topLeft() != place)
-                        m_window->setGeometry(QRect(place, m_window->size()));
-                });
-            } else if (m_window->size() != m_size && !m_awaitingCompositor) {
-                m_window->setWindowState(m_window->windowState() & ~kLarger);
-                m_awaitingCompositor = true;
-                QTimer::singleShot(kCompositorPatience, this, [this] {
-                    m_awaitingCompositor = false;
-                    keepTheSize();
-                });
-            }
-        } else if (m_window->size() != m_size && !m_awaitingCompositor) {
-            m_window->resize(m_size);
+        if (!(m_window->windowState() & kLarger)) {
+            if (m_window->size() != m_size && !m_awaitingCompositor)
+                m_window->resize(m_size);
+        } else if (onWayland()) {
+            backFromLargerOnWayland();
+        } else {
+            backFromLargerOnX11();
         }
+    }
+
+    // A window manager moves a window it fills the screen with, and may leave it there when
+    // the state goes: it goes back where it was before.
+    void backFromLargerOnX11()
+    {
+        const QPoint place = settledPlace();
+        m_window->setWindowState(m_window->windowState() & ~kLarger);
+        QTimer::singleShot(kCompositorPatience, this, [this, place] {
+            if (m_window && !(m_window->windowState() & kLarger) && m_window->geometry().topLeft() != place)
+                m_window->setGeometry(QRect(place, m_window->size()));
+        });
+    }
+
+    // On Wayland the state is only asked for until the compositor's answer has given the
+    // window its size, and the window must keep the size the compositor gave it until it has
+    // answered the way back too: anything else crosses an answer.
+    void backFromLargerOnWayland()
+    {
+        if (m_window->size() == m_size || m_awaitingCompositor)
+            return;
+        m_window->setWindowState(m_window->windowState() & ~kLarger);
+        m_awaitingCompositor = true;
+        QTimer::singleShot(kCompositorPatience, this, [this] {
+            m_awaitingCompositor = false;
+            keepTheSize();
+        });
     }
 
     // Where the window has been: a place it held for a moment, and the latest one. A window
@@ -121,6 +131,16 @@ private:
     bool m_awaitingCompositor = false;  // its answer to the way back from a larger state
 };
 
+// A box sizes itself to its text and its buttons as it shows: where its whole title needs
+// more, its row of buttons asks for it (a window without such a row is left as it is).
+void roomForTheTitle(QWidget &box)
+{
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    if (buttons)
+        buttons->setMinimumWidth(std::max(0, widthForTheTitle(box) - margins.left() - margins.right()));
+}
+
 }  // namespace
 
 void keepItsSize(QWidget &window)
@@ -131,6 +151,7 @@ void keepItsSize(QWidget &window)
     if (window.windowType() == Qt::Window)
         flags |= Qt::WindowMinimizeButtonHint;
     window.setWindowFlags(flags);
+    roomForTheTitle(window);
     new SizeKeeper(window);  // owned by the window
 }
 
@@ -141,14 +162,6 @@ int widthForTheTitle(const QWidget &window)
     QFont bold = window.font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kWaylandTitleBarButtons;
-}
-
-void roomForTheTitle(QWidget &box)
-{
-    auto *buttons = box.findChild<QDialogButtonBox *>();
-    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
-    if (buttons)
-        buttons->setMinimumWidth(std::max(0, widthForTheTitle(box) - margins.left() - margins.right()));
 }
 
 QLayout::SizeConstraint keptSizeConstraint()

@@ -12,21 +12,17 @@ namespace trabadillo {
 
 // Offers no maximise button (a minimise button only on a window of its own, not a box), and
 // puts the window back to its size and place if something maximises it or makes it full
-// screen anyway. Called before the window first shows.
+// screen anyway; on Wayland a box's row of buttons asks for the width of its whole title.
+// Called before the window first shows.
 void keepItsSize(QWidget &window);
 
 // The width a window needs for its whole title beside the title bar's buttons where Qt draws
 // that bar itself (Wayland), in bold; 0 where the window manager draws it.
 int widthForTheTitle(const QWidget &window);
 
-// A box sizes itself to its text and its buttons as it shows: where its whole title needs
-// more, its row of buttons asks for it. Called before the box shows.
-void roomForTheTitle(QWidget &box);
-
 // The constraint for the layout of a window that keeps its size: fixed, except on Wayland,
 // where the window must be able to take a compositor's maximised size for a moment (see
 // keepItsSize) and is put back to its own.
 QLayout::SizeConstraint keptSizeConstraint();
-
 
 }  // namespace trabadillo

@@ -1,11 +1,9 @@
 #include "qt/desktop/qt_message_boxes.h"
 
-#include <algorithm>
 #include <optional>
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -112,7 +110,6 @@ bool QtMessageBoxes::askYesNo(const std::string &question)
     label(*box, QMessageBox::No, QString::fromStdString(kNoButton));
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
-    roomForTheTitle(*box);
     keepItsSize(*box);
     letTheReaderReadIt(*box);
     m_answered = box;
@@ -131,7 +128,6 @@ void QtMessageBoxes::inform(const std::string &notice)
     QMessageBox box(QMessageBox::Information, QString::fromStdString(kApplicationTitle),
                     QString::fromStdString(notice), QMessageBox::Ok, m_owner);
     label(box, QMessageBox::Ok, QString::fromStdString(kOkButton));
-    roomForTheTitle(box);
     keepItsSize(box);
     letTheReaderReadIt(box);
     box.exec();
