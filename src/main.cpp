@@ -7,22 +7,24 @@
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
 #include "qt/desktop/centred_on_screen.h"
-#include "qt/desktop/display_choice.h"
+#include "qt/start_up/display_choice.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/desktop/qt_program.h"
 #include "qt/desktop/qt_shell.h"
-#include "qt/desktop/scale_settings.h"
+#include "qt/start_up/scale_settings.h"
+#include "qt/start_up/utf8_locale.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])
 {
     trabadillo::keepRunningWhenFilesGrowTooLarge();
+    trabadillo::useUtf8Characters();
     trabadillo::dropUnusableScaleSettings();
     if (!trabadillo::setUpDisplay())
         return 1;
     QApplication app(argc, argv);
-    trabadillo::forgetDisplayChoice();
+    trabadillo::letGoOfDisplayChoice();
     app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
     // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the
     // window's class, which the launcher names too.

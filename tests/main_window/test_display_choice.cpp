@@ -1,7 +1,7 @@
 // Which display system the game draws on, and the one line it prints when there is none.
 #include <QTest>
 
-#include "qt/desktop/display_choice.h"
+#include "qt/start_up/display_choice.h"
 
 using namespace trabadillo;
 
@@ -16,25 +16,32 @@ private slots:
         QTest::addColumn<DisplayFacts>("facts");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("failure");  // the start of the line, or empty
-        const auto facts = [](bool xNamed, bool xAnswers, bool waylandNamed, bool waylandSupported) {
+        const auto facts = [](bool xNamed, bool xAnswers, bool waylandNamed, bool waylandSupported,
+                              bool waylandAnswers) {
             return DisplayFacts{.chosenPlatform = {}, .xDisplayNamed = xNamed, .xDisplayReachable = xAnswers,
-                                .waylandNamed = waylandNamed, .waylandSupported = waylandSupported};
+                                .waylandNamed = waylandNamed, .waylandSupported = waylandSupported,
+                                .waylandReachable = waylandAnswers};
         };
-        QTest::newRow("X11 desktop") << facts(true, true, false, false) << "xcb" << "";
-        QTest::newRow("Wayland desktop with Xwayland") << facts(true, true, true, true) << "xcb" << "";
-        QTest::newRow("Wayland alone") << facts(false, false, true, true) << "wayland" << "";
-        QTest::newRow("an X display that does not answer, Wayland there") << facts(true, false, true, true) << "wayland"
-                                                                           << "";
-        QTest::newRow("Wayland alone, no Qt Wayland") << facts(false, false, true, false) << ""
-                                                      << "trabadillo: this Wayland session has no X display";
-        QTest::newRow("an X display that does not answer") << facts(true, false, false, false) << ""
-                                                           << "trabadillo: the X display named by DISPLAY does not answer";
-        QTest::newRow("no graphical session") << facts(false, false, false, false) << ""
+        QTest::newRow("X11 desktop") << facts(true, true, false, false, false) << "xcb" << "";
+        QTest::newRow("Wayland desktop with Xwayland") << facts(true, true, true, true, true) << "xcb" << "";
+        QTest::newRow("Wayland alone") << facts(false, false, true, true, true) << "wayland" << "";
+        QTest::newRow("an X display that does not answer, Wayland there")
+            << facts(true, false, true, true, true) << "wayland" << "";
+        QTest::newRow("Wayland alone, no Qt Wayland")
+            << facts(false, false, true, false, false) << "" << "trabadillo: this Wayland session has no X display";
+        QTest::newRow("a Wayland name that leads nowhere")
+            << facts(false, false, true, true, false) << "" << "trabadillo: WAYLAND_DISPLAY names no Wayland display";
+        QTest::newRow("neither answers") << facts(true, false, true, true, false) << ""
+                                         << "trabadillo: the X display named by DISPLAY does not answer";
+        QTest::newRow("an X display that does not answer")
+            << facts(true, false, false, false, false) << ""
+            << "trabadillo: the X display named by DISPLAY does not answer";
+        QTest::newRow("no graphical session") << facts(false, false, false, false, false) << ""
                                               << "trabadillo: no graphical session";
-        DisplayFacts chosen = facts(false, false, false, false);
+        DisplayFacts chosen = facts(false, false, false, false, false);
         chosen.chosenPlatform = "offscreen";
         QTest::newRow("the player's own platform, whatever there is") << chosen << "" << "";
-        chosen = facts(true, true, true, true);
+        chosen = facts(true, true, true, true, true);
         chosen.chosenPlatform = "wayland";
         QTest::newRow("the player's Wayland on a desktop with X") << chosen << "" << "";
     }

@@ -1,7 +1,7 @@
 // Which scales from the environment the game lets Qt draw with.
 #include <QTest>
 
-#include "qt/desktop/scale_settings.h"
+#include "qt/start_up/scale_settings.h"
 
 using namespace trabadillo;
 

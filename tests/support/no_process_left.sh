@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Run after every other test: fails when a process started by the suite is still running
 # (an X server, a bus, a window manager, Orca, the game), and ends it. Each test, and so each
-# process it starts, carries TRABADILLO_SUITE (the build's folder) in its environment.
+# process it starts, carries TRABADILLO_SUITE (the build's own random mark) in its environment.
 set -uo pipefail
 [ -n "${TRABADILLO_SUITE:-}" ] || { echo "SKIP: not run by the suite (no TRABADILLO_SUITE)"; exit 77; }
 

@@ -1,4 +1,4 @@
-#include "qt/desktop/scale_settings.h"
+#include "qt/start_up/scale_settings.h"
 
 #include <cerrno>
 #include <cmath>
