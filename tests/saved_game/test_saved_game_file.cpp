@@ -721,6 +721,71 @@ private slots:
         QCOMPARE(modeAt(path), listsCanBeSet ? mode_t(0640) : mode_t(0600));
     }
 
+    // A folder whose default list names another user gives every new file that entry: a game
+    // saved over an old one with no list of its own keeps the old one's rights alone, and that
+    // user can open it at no moment of the save. Where the inherited entry cannot be taken
+    // away, the save fails and the old game stays.
+    void aFoldersDefaultListNeverWidensAnOldGame_data()
+    {
+        QTest::addColumn<SaveCalls>("calls");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("unnamed until whole") << systemSaveCalls() << true;
+        QTest::newRow("named from the start") << withoutUnnamedFiles() << true;
+        SaveCalls refusing = systemSaveCalls();
+        refusing.removeAccessList = [](int) {
+            errno = EPERM;
+            return -1;
+        };
+        QTest::newRow("the entry cannot be taken away") << refusing << false;
+    }
+    void aFoldersDefaultListNeverWidensAnOldGame()
+    {
+        QFETCH(SaveCalls, calls);
+        QFETCH(bool, saves);
+        const Umask usual(022);
+        QTemporaryDir dir;
+        constexpr __le32 kNone = __le32(ACL_UNDEFINED_ID);
+        const std::string sharedWithUser1 = accessList({{ACL_USER_OBJ, 7, kNone}, {ACL_USER, 6, 1},
+                                                        {ACL_GROUP_OBJ, 5, kNone}, {ACL_MASK, 7, kNone},
+                                                        {ACL_OTHER, 0, kNone}});
+        if (::setxattr(QFile::encodeName(dir.path()).constData(), "system.posix_acl_default", sharedWithUser1.data(),
+                       sharedWithUser1.size(), 0) != 0)
+            QSKIP("this filesystem keeps no access lists");
+        const QString path = dir.filePath("Trabadillo.ini");
+        writeFile(path, kSolvedFile, 0640);
+        QVERIFY(::removexattr(QFile::encodeName(path).constData(), "system.posix_acl_access") == 0);
+        QCOMPARE(modeAt(path), mode_t(0640));
+
+        // Whenever the new file is open to the save, it gives user 1 nothing.
+        bool everOpenToUser1 = false;
+        const auto user1Can = [](int fd) {
+            std::string list(4096, '\0');
+            const ssize_t size = ::fgetxattr(fd, "system.posix_acl_access", list.data(), list.size());
+            struct stat status {};
+            ::fstat(fd, &status);
+            // Any list left on it gives user 1 its entry, up to the mask: the group bits.
+            return size > 0 && (status.st_mode & 070) != 0;
+        };
+        const auto chmodBefore = calls.chmod;
+        calls.chmod = [&](int fd, mode_t mode) {
+            everOpenToUser1 |= user1Can(fd);
+            return chmodBefore(fd, mode);
+        };
+        const auto syncBefore = calls.sync;
+        calls.sync = [&](int fd) {
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+                everOpenToUser1 |= user1Can(fd);
+            return syncBefore(fd);
+        };
+        QCOMPARE(QtSavedGameFile(path, calls).replace(kStartLayoutFile), saves);
+        QCOMPARE(contentsOf(path), QByteArray::fromStdString(saves ? kStartLayoutFile : kSolvedFile));
+        QCOMPARE(accessListAt(path), std::string());
+        QCOMPARE(modeAt(path), mode_t(0640));
+        QVERIFY(!everOpenToUser1);
+        QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
+    }
+
     // The new game is on the disk before it takes the name: the file is synced whole, and held
     // by the save, while the old game still stands at the name; a failed sync keeps the old game.
     void theNewGameIsOnDiskBeforeItTakesTheName_data()

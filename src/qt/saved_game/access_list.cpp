@@ -51,4 +51,9 @@ int setAccessList(int fd, const std::string &list)
     return ::fsetxattr(fd, kAccessList, list.data(), list.size(), 0);
 }
 
+int removeAccessList(int fd)
+{
+    return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == EOPNOTSUPP ? 0 : -1;
+}
+
 }  // namespace trabadillo

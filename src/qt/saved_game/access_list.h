@@ -20,4 +20,8 @@ mode_t modeWithListsGroup(mode_t mode, const std::string &list);
 // Gives the open file `fd` that list.
 int setAccessList(int fd, const std::string &list);
 
+// Takes from the open file `fd` the list it was given at its creation, from its folder's
+// default list: 0 once it has none (a filesystem without lists has none to take).
+int removeAccessList(int fd);
+
 }  // namespace trabadillo

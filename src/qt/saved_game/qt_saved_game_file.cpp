@@ -162,6 +162,7 @@ SaveCalls systemSaveCalls()
         .openUnnamed = [](int folder, mode_t mode) { return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); },
         .chmod = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
         .setAccessList = [](int fd, const std::string &list) { return setAccessList(fd, list); },
+        .removeAccessList = [](int fd) { return removeAccessList(fd); },
         .sync = [](int fd) { return ::fsync(fd); },
         .rename = [](int folder, const char *from, const char *to) { return ::renameat(folder, from, folder, to); },
     };
@@ -220,9 +221,16 @@ QtSavedGameFile::HiddenFile QtSavedGameFile::writeHiddenFile(int folder, const s
     // Until the file carries the old list, its group bits are the group's own: no more than
     // the list's group entry allows (with a list, the old file's group bits are its mask).
     const mode_t mode = access.list ? modeWithListsGroup(access.mode, *access.list) : access.mode;
+    // Made for the owner alone: a folder's default list gives a new file's entries the
+    // creation mode's group bits, and nobody it names may open the file before it has the
+    // old game's rights.
+    const mode_t creationMode = access.keep ? mode & 0700 : mode;
     // Held by this save from here on, and synced whole.
     const auto fill = [&](Descriptor &file) {
         markInUse(file.get());
+        // An old game with no list of its own gets none from the folder either.
+        if (access.keep && !access.list && m_calls.removeAccessList(file.get()) != 0)
+            return false;
         if (access.keep)
             m_calls.chmod(file.get(), mode);  // a courtesy: a filesystem without modes refuses it, and saves
         if (access.list)
@@ -237,7 +245,7 @@ QtSavedGameFile::HiddenFile QtSavedGameFile::writeHiddenFile(int folder, const s
     };
 
     // Unnamed until it is whole, where the filesystem can: a save cut short leaves nothing.
-    Descriptor unnamed(m_calls.openUnnamed(folder, mode));
+    Descriptor unnamed(m_calls.openUnnamed(folder, creationMode));
     if (unnamed.isOpen()) {
         if (!fill(unnamed))
             return {};
@@ -251,7 +259,7 @@ QtSavedGameFile::HiddenFile QtSavedGameFile::writeHiddenFile(int folder, const s
         }
         unnamed.close();  // no /proc to name it through: a named one instead
     }
-    auto [hidden, fd] = createHiddenFile(folder, name, mode);
+    auto [hidden, fd] = createHiddenFile(folder, name, creationMode);
     Descriptor named(fd);
     if (!named.isOpen())
         return {};

@@ -24,6 +24,7 @@ struct SaveCalls {
     std::function<int(int folder, mode_t mode)> openUnnamed;  // a file with no name yet, or -1
     std::function<int(int fd, mode_t mode)> chmod;
     std::function<int(int fd, const std::string &list)> setAccessList;
+    std::function<int(int fd)> removeAccessList;
     std::function<int(int fd)> sync;
     std::function<int(int folder, const char *from, const char *to)> rename;
 };
