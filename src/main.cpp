@@ -1,5 +1,4 @@
 // Trabadillo: wires the game to its windows and the desktop, then runs it.
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +13,7 @@
 #include "qt/desktop/qt_shell.h"
 #include "qt/start_up/scale_settings.h"
 #include "qt/start_up/utf8_locale.h"
+#include "qt/widgets/accessibility_calls.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     trabadillo::dropUnusableScaleSettings();
     if (!trabadillo::setUpDisplay())
         return 1;
-    QApplication app(argc, argv);
+    trabadillo::GameApplication app(argc, argv);
     trabadillo::letGoOfDisplayChoice();
     app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
     // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the

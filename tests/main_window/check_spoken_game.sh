@@ -4,8 +4,8 @@
 # second Space on the same piece, an arrow beside the two ways offered and the one that takes
 # one, P for the whole position, a step of the solution, a placement and a piece sent behind in
 # edit mode, the overlap notice heard once and the focus back on the piece being placed,
-# "Reiniciar" with its news before the window is read again, and the question of "Salir" heard
-# once. Skipped (77) where Orca is not installed.
+# "Reiniciar" with its news before the window is read again, "Reiniciar" and a piece asked
+# through the accessibility bus answering at once, and the question of "Salir" heard once. Skipped (77) where Orca is not installed.
 # usage: check_spoken_game.sh PROGRAM
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -82,7 +82,23 @@ press Down Down Down
 hear "Reiniciar" || fail "the menu did not reach \"Reiniciar\""
 once Return "Quieres reiniciar la partida?"
 first Return "Partida reiniciada. Pasos: 0"
+# Switch access and voice control act through the accessibility bus and wait for the reply:
+# a command that opens a box replies at once, and a piece asked to move under the box replies
+# and stays where it is.
+bus() {
+    local reply
+    reply=$(/usr/bin/python3 -W ignore "$here/../support/listen/do_action.py" "$1" "$2")
+    [[ $reply == "replied after"* ]] || fail "\"$1\" asked through the accessibility bus: $reply"
+}
 quiet
+bus Reiniciar "menu item"
+hear "Quieres reiniciar la partida?" || fail "\"Reiniciar\" asked through the accessibility bus opened no question"
+bus "Ficha 6" "push button"
+press Escape
+sleep 1
+quiet
+! grep -q "Pasos: 1" <(tail -n 5 "$spoken") || fail "a piece moved under the box"
+echo "\"Reiniciar\" and a piece asked through the accessibility bus: replied at once, nothing moved under the box"
 press alt
 hear "Juego" || fail "the menu bar was not reached"
 press Right

@@ -19,6 +19,7 @@
 #include "qt/desktop/fixed_size_window.h"
 #include "qt/editor/board_drag_drop.h"
 #include "qt/main_window/lit_menu_bar.h"
+#include "qt/widgets/accessibility_calls.h"
 #include "qt/widgets/board_background.h"
 #include "qt/widgets/described_button.h"
 #include "qt/widgets/status_label.h"
@@ -208,7 +209,7 @@ void MainWindowView::buildMenus()
         } else {
             action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
             connect(action, &QAction::triggered, this, [this, click = entry.click, item = entry.item] {
-                handle([this, click] { click(m_form); }, (m_form.*item).Enabled);
+                actOnceReplied(this, [this, click, item] { handle([this, click] { click(m_form); }, (m_form.*item).Enabled); });
             });
         }
         action->setObjectName(entry.name);

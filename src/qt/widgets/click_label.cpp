@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include "qt/widgets/accessibility_calls.h"
+
 namespace trabadillo {
 
 namespace {
@@ -18,8 +20,12 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && widget()->isEnabled() && widget()->isVisible())
-            static_cast<ClickLabel *>(widget())->press();
+        if (action != pressAction())
+            return;
+        actOnceReplied(widget(), [label = static_cast<ClickLabel *>(widget())] {
+            if (label->isEnabled() && label->isVisible())
+                label->press();
+        });
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
+#include "qt/widgets/accessibility_calls.h"
+
 namespace trabadillo {
 
 namespace {
@@ -44,8 +46,11 @@ public:
     {
         if (action != pressAction())
             QAccessibleWidget::doAction(action);
-        else if (button()->isEnabled() && button()->isVisible())
-            button()->click();
+        else
+            actOnceReplied(button(), [button = button()] {
+                if (button->isEnabled() && button->isVisible())
+                    button->click();
+            });
     }
 
 private:

@@ -1,0 +1,53 @@
+# Asks the game, through the accessibility bus as switch access or voice control does, for the
+# first action of its object named NAME (of role ROLE, as Atspi names it: "menu item",
+# "push button"), and prints how the call ended: "replied after N ms", or "no reply: ...".
+# usage: do_action.py NAME ROLE
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def find(accessible, name, role, depth=0):
+    if accessible is None or depth > 12:
+        return None
+    try:
+        if accessible.get_name() == name and accessible.get_role_name() == role:
+            return accessible
+        children = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    except gi.repository.GLib.Error:
+        return None
+    for child in children:
+        found = find(child, name, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def main():
+    name, role = sys.argv[1], sys.argv[2]
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(i)
+        if application is not None and application.get_name().lower() == "trabadillo":
+            target = find(application, name, role)
+            break
+    else:
+        target = None
+    if target is None:
+        print(f"not found: {name} ({role})")
+        return 1
+    start = time.monotonic()
+    try:
+        Atspi.Action.do_action(target, 0)
+    except gi.repository.GLib.Error as error:
+        print(f"no reply: {error.message}")
+        return 1
+    print(f"replied after {int((time.monotonic() - start) * 1000)} ms")
+    return 0
+
+
+sys.exit(main())
