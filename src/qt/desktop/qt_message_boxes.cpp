@@ -1,6 +1,7 @@
 #include "qt/desktop/qt_message_boxes.h"
 
 #include <optional>
+#include <utility>
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -90,7 +91,14 @@ void QtMessageBoxes::beforeOpening()
     finishAnswered();
     if (m_beforeModal)
         m_beforeModal();
+    holdKeys();  // until the box is up: what is typed now is meant for it
     letTheReaderCatchUp();
+}
+
+void QtMessageBoxes::handOnKeysOnceShown(QObject *box)
+{
+    // The first turn of the box's own event loop: it is on the screen.
+    QTimer::singleShot(0, box, [this] { handOnHeldKeys(m_owner); });
 }
 
 void QtMessageBoxes::finishAnswered()
@@ -99,6 +107,8 @@ void QtMessageBoxes::finishAnswered()
         m_answered->finish();
         delete m_answered;
     }
+    if (std::exchange(m_holdingAfterAnswer, false))
+        handOnHeldKeys(m_owner);
 }
 
 bool QtMessageBoxes::askYesNo(const std::string &question)
@@ -113,7 +123,11 @@ bool QtMessageBoxes::askYesNo(const std::string &question)
     keepItsSize(*box);
     letTheReaderReadIt(*box);
     m_answered = box;
+    handOnKeysOnceShown(box);
     const bool yes = box->ask() == QMessageBox::Yes;
+    // Keys typed from the answer on are meant for the window: held until the box has gone.
+    holdKeys();
+    m_holdingAfterAnswer = true;
     // Once the game has acted on the answer and drawn it, and the reader has heard the news.
     QTimer::singleShot(0, box, [this] {
         letTheReaderCatchUp();
@@ -130,6 +144,7 @@ void QtMessageBoxes::inform(const std::string &notice)
     label(box, QMessageBox::Ok, QString::fromStdString(kOkButton));
     keepItsSize(box);
     letTheReaderReadIt(box);
+    handOnKeysOnceShown(&box);
     box.exec();
 }
 

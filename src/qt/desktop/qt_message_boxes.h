@@ -28,11 +28,13 @@ public:
 
 private:
     void beforeOpening();
+    void handOnKeysOnceShown(QObject *box);
     void finishAnswered();
 
     QPointer<QWidget> m_owner;
     std::function<void()> m_beforeModal;
     QPointer<AnsweredBox> m_answered;
+    bool m_holdingAfterAnswer = false;  // the keys, until the answered box has gone
 };
 
 }  // namespace trabadillo

@@ -13,10 +13,11 @@ can_listen() {
     done
 }
 
-# Starts the desktop and Orca, with every file in the folder $1; `$spoken` is the file of
-# what Orca says. Every process started here carries LISTEN_ID in its environment, so that
+# Starts an X server, a session bus and the accessibility bus on it, with every file in the
+# folder $1: programs started after it are read through Qt's bridge as a screen reader reads
+# them. Every process started here carries LISTEN_ID in its environment, so that
 # stop_listening ends them all and nothing else.
-start_listening() {
+start_accessibility_bus() {
     local folder=$1
     export LISTEN_ID=$folder HOME=$folder/home XDG_RUNTIME_DIR=$folder/run
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
@@ -35,6 +36,13 @@ start_listening() {
     export DBUS_SESSION_BUS_ADDRESS
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/atspi.log" 2>&1 &
     wait_until 30 root_has AT_SPI_BUS unix: || { echo "the accessibility bus did not start" >&2; return 1; }
+}
+
+# Starts the desktop and Orca, with every file in the folder $1; `$spoken` is the file of
+# what Orca says.
+start_listening() {
+    local folder=$1
+    start_accessibility_bus "$folder" || return 1
     openbox --sm-disable >"$folder/openbox.log" 2>&1 &
     wait_until 30 root_has _NET_SUPPORTING_WM_CHECK '# 0x' || { echo "openbox did not start" >&2; return 1; }
     spoken=$folder/spoken.txt
