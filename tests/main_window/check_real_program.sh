@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program on a private X server as a player would, with a file-size limit too
 # small for a saved game: "Guardar" must report its failure and leave the game running, and
-# "Salir" must end the program cleanly (under the sanitizers: with no leak reported). A scale
-# factor Qt cannot draw with must not stop it.
+# "Salir" must end the program cleanly (under the sanitizers: with no leak reported), with
+# nothing said of a locale not chosen. A scale factor Qt cannot draw with must not stop it.
 # usage: check_real_program.sh PROGRAM
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -15,7 +15,9 @@ fail() { echo "FAIL: $*" >&2; [ -s "$work/output" ] && tail -n 30 "$work/output"
 source "$here/../support/private_x.sh"
 start_private_x
 export LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
-(cd "$work" && XDG_RUNTIME_DIR=$runtime exec prlimit --fsize=50 timeout 60 "$program" >"$work/output" 2>&1) &
+# With no locale chosen, as on a fresh system: the characters are taken as UTF-8 in silence.
+(cd "$work" && XDG_RUNTIME_DIR=$runtime exec env -u LANG -u LC_CTYPE LC_ALL=C prlimit --fsize=50 timeout 60 "$program" \
+    >"$work/output" 2>&1) &
 game=$!
 main=$(past_the_splash) || fail "the main window did not come up after the splash"
 
@@ -46,6 +48,8 @@ wait $game || status=$?
 [ $status -eq 0 ] || fail "the program ended with status $status"
 ! grep -q "Sanitizer" "$work/output" || fail "a sanitizer reported at the end"
 echo "\"Salir\" ends the program cleanly: ok"
+! grep -qi "locale" "$work/output" || fail "with LC_ALL=C it spoke of the locale: $(cat "$work/output")"
+echo "no locale chosen: nothing said of it: ok"
 
 # A scale the windows cannot be drawn or seen with counts as absent: the game comes up as without it, and says so.
 for scale in -1 nan 100; do
