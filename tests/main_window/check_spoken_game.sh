@@ -91,9 +91,9 @@ bus() {
     [[ $reply == "replied after"* ]] || fail "\"$1\" asked through the accessibility bus: $reply"
 }
 quiet
-bus Reiniciar "menu item"
+bus Reiniciar MENU_ITEM
 hear "Quieres reiniciar la partida?" || fail "\"Reiniciar\" asked through the accessibility bus opened no question"
-bus "Ficha 6" "push button"
+bus "Ficha 6" PUSH_BUTTON
 press Escape
 sleep 1
 quiet

@@ -1,6 +1,7 @@
 # Asks the game, through the accessibility bus as switch access or voice control does, for the
-# first action of its object named NAME (of role ROLE, as Atspi names it: "menu item",
-# "push button"), and prints how the call ended: "replied after N ms", or "no reply: ...".
+# first action of its object named NAME (of role ROLE, as Atspi's roles are named: MENU_ITEM,
+# PUSH_BUTTON; the role's spoken name differs between releases), and prints how the call
+# ended: "replied after N ms", or "no reply: ...".
 # usage: do_action.py NAME ROLE
 import sys
 import time
@@ -15,7 +16,7 @@ def find(accessible, name, role, depth=0):
     if accessible is None or depth > 12:
         return None
     try:
-        if accessible.get_name() == name and accessible.get_role_name() == role:
+        if accessible.get_name() == name and accessible.get_role() == role:
             return accessible
         children = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
     except gi.repository.GLib.Error:
@@ -28,7 +29,7 @@ def find(accessible, name, role, depth=0):
 
 
 def main():
-    name, role = sys.argv[1], sys.argv[2]
+    name, role = sys.argv[1], getattr(Atspi.Role, sys.argv[2])
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(i)
@@ -38,7 +39,7 @@ def main():
     else:
         target = None
     if target is None:
-        print(f"not found: {name} ({role})")
+        print(f"not found: {name} ({sys.argv[2]})")
         return 1
     start = time.monotonic()
     try:
