@@ -618,16 +618,28 @@ private slots:
         QCOMPARE(beforeModal, 3);
     }
 
+    // A question put away without an answer is answered "No": by Escape, or closed by its
+    // title bar's cross or the window manager.
+    void questionsDefaultToYesAndEscapeToNo_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("closed by the title bar") << false;
+    }
     void questionsDefaultToYesAndEscapeToNo()
     {
+        QFETCH(bool, byEscape);
         QtMessageBoxes boxes;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [byEscape] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             QCOMPARE(box->windowTitle(), "Trabadillo");
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-            QTest::keyClick(box, Qt::Key_Escape);
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
         });
         QVERIFY(!boxes.askYesNo("Quieres salir?"));
     }

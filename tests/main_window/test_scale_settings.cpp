@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("two screens") << QByteArray("1;2") << true;
         QTest::newRow("by name") << QByteArray("HDMI-1=1.5;DP-1=2") << true;
         QTest::newRow("a trailing semicolon") << QByteArray("2;") << true;
+        QTest::newRow("an empty entry between two, as Qt reads it") << QByteArray("2;;2") << true;
+        QTest::newRow("a leading semicolon") << QByteArray(";1.5") << true;
         QTest::newRow("one too large") << QByteArray("1;100") << false;
         QTest::newRow("by name, too large") << QByteArray("HDMI-1=100") << false;
         QTest::newRow("by name, too small") << QByteArray("DP-1=0.001;HDMI-1=1") << false;

@@ -551,13 +551,22 @@ private slots:
         writeFile(dir.filePath(".Trabadillo.ini.1.1"), "", 0600);
         makeOld(dir.filePath(".Trabadillo.ini.1.1"));
         writeFile(dir.filePath(".Trabadillo.ini.1.2"), "", 0600);
+        // Another user's, under the game's own pattern and old: theirs to clean, never ours.
+        const bool othersCanBeMade = ::geteuid() == 0;
+        if (othersCanBeMade) {
+            writeFile(dir.filePath(".Trabadillo.ini.7.7"), "", 0600);
+            QCOMPARE(::chown(QFile::encodeName(dir.filePath(".Trabadillo.ini.7.7")).constData(), kNobody, kNobody), 0);
+            makeOld(dir.filePath(".Trabadillo.ini.7.7"));
+        }
         const int running = ::open(QFile::encodeName(dir.filePath(".Trabadillo.ini.1.1")).constData(), O_RDONLY);
         QCOMPARE(::flock(running, LOCK_EX), 0);  // as a game that saves there now holds it
         QtSavedGameFile nextRun(path);
         QVERIFY(nextRun.replace(kStartLayoutFile));
         ::close(running);
-        const QStringList kept{".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2", ".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak",
-                               ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"};
+        QStringList kept{".Trabadillo.ini.1.1", ".Trabadillo.ini.1.2", ".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak",
+                         ".Trabadillo.ini.12x.3", ".Trabadillo.ini.swp", "Trabadillo.ini"};
+        if (othersCanBeMade)
+            kept.insert(5, ".Trabadillo.ini.7.7");
         QCOMPARE(filesIn(dir.path()), kept);
         QCOMPARE(contentsOf(path), QByteArray::fromStdString(kStartLayoutFile));
 
@@ -566,8 +575,11 @@ private slots:
         QVERIFY(nextRun.replace(kSolvedFile));
         QCOMPARE(filesIn(dir.path()), kept);
         QVERIFY(QtSavedGameFile(path).replace(kSolvedFile));
-        QCOMPARE(filesIn(dir.path()), (QStringList{".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak", ".Trabadillo.ini.12x.3",
-                                                   ".Trabadillo.ini.swp", "Trabadillo.ini"}));
+        QStringList stillThere{".Trabadillo.ini.12.3x", ".Trabadillo.ini.12.bak", ".Trabadillo.ini.12x.3",
+                               ".Trabadillo.ini.swp", "Trabadillo.ini"};
+        if (othersCanBeMade)
+            stillThere.insert(3, ".Trabadillo.ini.7.7");
+        QCOMPARE(filesIn(dir.path()), stillThere);
     }
 
     // A save in a folder of 200,000 names, a fifth of them under the game's hidden pattern,
@@ -670,8 +682,8 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList{"Trabadillo.ini"});
     }
 
-    // A saved game the player shared with one other user keeps that list; where the new file
-    // cannot carry it, the group gets no more than the list gave it. Never, not even while the
+    // A saved game the player shared with another user and group keeps that list; where the new
+    // file cannot carry it, the owning group gets no more than the list gave it. Never, not even while the
     // new file is written, can the player's group read it.
     void anAccessListIsKeptOrNarrowed_data()
     {
@@ -687,9 +699,10 @@ private slots:
         const QString path = dir.filePath("Trabadillo.ini");
         writeFile(path, kSolvedFile, 0600);
         constexpr __le32 kNone = __le32(ACL_UNDEFINED_ID);
+        // Shared with user 1 and group 1; the owning group itself may do nothing.
         const std::string shared = accessList({{ACL_USER_OBJ, 6, kNone}, {ACL_USER, 4, 1},
-                                               {ACL_GROUP_OBJ, 0, kNone}, {ACL_MASK, 4, kNone},
-                                               {ACL_OTHER, 0, kNone}});
+                                               {ACL_GROUP_OBJ, 0, kNone}, {ACL_GROUP, 4, 1},
+                                               {ACL_MASK, 4, kNone}, {ACL_OTHER, 0, kNone}});
         if (::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", shared.data(), shared.size(), 0) != 0)
             QSKIP("this filesystem keeps no access lists");
         QCOMPARE(modeAt(path), mode_t(0640));  // the group bits are now the list's mask

@@ -22,15 +22,22 @@ private slots:
     void handEditedFilesAreRead_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("steps");
         QTest::newRow("LF line ends") << QByteArray::fromStdString(edited(
-            edited(kStartLayoutFile, "120,120\r\n", "120,120\n"), "0\r\n", "0\n"));
+            edited(kStartLayoutFile, "120,120\r\n", "120,120\n"), "0\r\n", "0\n")) << 0;
         QTest::newRow("blanks around numbers")
-            << QByteArray::fromStdString(edited(kStartLayoutFile, "1720,120\r\n", " 1720 ,\t120 \r\n"));
+            << QByteArray::fromStdString(edited(kStartLayoutFile, "1720,120\r\n", " 1720 ,\t120 \r\n")) << 0;
+        // Where the counter stops counting: a game played that long is still a game.
+        QTest::newRow("the counter at 32767")
+            << QByteArray::fromStdString(edited(kStartLayoutFile, "\r\n0\r\n", "\r\n32767\r\n")) << 32767;
     }
     void handEditedFilesAreRead()
     {
         QFETCH(QByteArray, text);
-        QCOMPARE(parseSavedGame(text.toStdString()), std::optional(kStartLayout));
+        QFETCH(int, steps);
+        SavedPosition expected = kStartLayout;
+        expected.steps = Int16(steps);
+        QCOMPARE(parseSavedGame(text.toStdString()), std::optional(expected));
     }
 
     void badFilesAreRefused_data()
