@@ -6,6 +6,7 @@
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
 #include "qt/desktop/centred_on_screen.h"
+#include "qt/start_up/application_names.h"
 #include "qt/start_up/display_choice.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/desktop/qt_message_boxes.h"
@@ -25,10 +26,7 @@ int main(int argc, char *argv[])
         return 1;
     trabadillo::GameApplication app(argc, argv);
     trabadillo::letGoOfDisplayChoice();
-    app.setApplicationName(QString::fromStdString(trabadillo::kApplicationTitle));
-    // The launcher's name: a Wayland desktop matches the window to it by this, X11 by the
-    // window's class, which the launcher names too.
-    app.setDesktopFileName("org.example.trabadillo");
+    trabadillo::nameTheApplication();
     app.setQuitOnLastWindowClosed(false);  // the game ends only through its own handlers
 
     // Qt's own texts in Spanish, whatever the desktop's language.

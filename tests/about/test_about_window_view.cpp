@@ -2,6 +2,8 @@
 // fit of its texts, and its place in the start-up and in "Acerca de...".
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
+
+#include <cstdlib>
 #include <QTimer>
 
 #include <QAccessible>
@@ -47,6 +49,18 @@ void whenAboutOpens(std::function<void(AboutWindowView *)> look)
         look(about);
         QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 300));
     });
+}
+
+// The mean difference of two pictures of one size, over every channel of every pixel.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 }  // namespace
@@ -117,18 +131,33 @@ private slots:
 
     // The logo is drawn from the picture made for the screen's ratio, pixel for pixel: at 1x
     // here, and from the 2x picture in this test's second run, at QT_SCALE_FACTOR=2.
+    // Sharp on a dense screen: where the screen's ratio passes 1 the logo is drawn from its
+    // picture at twice the size, not stretched from the one at 1x. The runs are at 1, 1.5 and 2.
     void theLogoIsDrawnForTheScreensRatio()
     {
         ShownAbout about;
         const qreal ratio = about.view.devicePixelRatioF();
-        const int scale = ratio > 1 ? 2 : 1;
-        QCOMPARE(ratio, qreal(scale));  // the runs are at 1 and at 2
-        const QImage picture = QImage(scale == 2 ? ":/about_logo@2x.jpg" : ":/about_logo.jpg").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), QSize(230, 229) * scale);
+        QVERIFY(ratio == 1 || ratio == 1.5 || ratio == 2);
+        const QImage picture = QImage(":/about_logo.jpg").convertToFormat(QImage::Format_RGB32);
+        const QImage dense = QImage(":/about_logo@2x.jpg").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(230, 229));
+        QCOMPARE(dense.size(), QSize(460, 458));
         const QRect logo = about.view.logo()->geometry();
         const QImage shown = about.view.grab(logo).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), logo.size() * scale);
-        QCOMPARE(shown.copy(QRect(QPoint(), picture.size())), picture);
+        const QSize drawn = (QSizeF(picture.size()) * ratio).toSize();
+        QCOMPARE(shown.size(), (QSizeF(logo.size()) * ratio).toSize());
+        const QImage seen = shown.copy(QRect(QPoint(), drawn));
+        if (ratio == 1) {
+            QCOMPARE(seen, picture);
+        } else if (ratio == 2) {
+            QCOMPARE(seen, dense);
+        } else {
+            // Between the two: nearer the dense picture brought to that size than the other.
+            const auto at = [drawn](const QImage &image) {
+                return image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            };
+            QVERIFY(meanDifference(seen, at(dense)) < meanDifference(seen, at(picture)));
+        }
     }
 
     // Once active it shows the main window's icon, in its picture and as its own, not the

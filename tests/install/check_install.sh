@@ -64,6 +64,8 @@ opened=$(help_page_opened_by "$prefix/bin/trabadillo" "$work")
 [ "$opened" = "file://$(readlink -f "$work")/a%F1o/prefix/lib/trabadillo/Instrucciones.htm" ] \
     || fail "help page: got '$opened'"
 ! grep -q "opener chatter" "$work/game.out" || fail "the opener's own output reached the player's terminal"
+# The display the game chose for itself is its own: the browser chooses for itself.
+[ "$(cat "$work/opener.platform")" = none ] || fail "the opener was told QT_QPA_PLATFORM=$(cat "$work/opener.platform")"
 echo "installed program starts and opens its help page: ok"
 
 # The splash, which has no frame, and the main window, frame and title bar included, in the

@@ -1,6 +1,11 @@
-// Which display system the game draws on, and the one line it prints when there is none.
+// Which display system the game draws on, the one line it prints when there is none, and the
+// names it gives the desktop.
 #include <QTest>
 
+#include <QDir>
+#include <QGuiApplication>
+
+#include "qt/start_up/application_names.h"
 #include "qt/start_up/display_choice.h"
 
 using namespace trabadillo;
@@ -55,6 +60,17 @@ private slots:
         QVERIFY2(failure.isEmpty() ? choice.failure.empty() : QString::fromStdString(choice.failure).startsWith(failure),
                  choice.failure.c_str());
         QVERIFY(choice.failure.find('\n') == std::string::npos);
+    }
+
+    // A Wayland desktop finds the window's launcher, and so its name and icon, by the desktop
+    // file name the game gives Qt: the launcher's own, as the package installs it.
+    void theDesktopFindsTheLauncherByTheGamesName()
+    {
+        const QStringList launchers = QDir(TRABADILLO_PACKAGING_DIR).entryList({"*.desktop"}, QDir::Files);
+        QCOMPARE(launchers.size(), 1);
+        nameTheApplication();
+        QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", launchers.front());
+        QCOMPARE(QCoreApplication::applicationName(), "Trabadillo");
     }
 };
 

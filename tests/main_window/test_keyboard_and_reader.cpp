@@ -4,11 +4,13 @@
 #include <QSignalSpy>
 
 #include <QAccessible>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -296,6 +298,23 @@ private slots:
         QTest::keyClick(game.focus(), Qt::Key_P);
         QVERIFY(!bar->activeAction());
         QCOMPARE(game.form.announcement().count(), said + 1);
+    }
+
+    // An entry lit only because the pointer rests on it leaves the keys with the board: the
+    // arrow takes one of the two ways piece 6 was offered.
+    void aBarLitByThePointerLeavesTheKeys()
+    {
+        ActiveGame game;
+        QVERIFY(game.offerSixLeftOrUp());
+        QMenuBar *bar = game.view.menuBar();
+        const QPoint onEditar = bar->actionGeometry(game.command("MnuPrepara")).center();
+        QCursor::setPos(bar->mapToGlobal(onEditar));
+        QMouseEvent rest(QEvent::MouseMove, onEditar, bar->mapToGlobal(onEditar), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &rest);
+        QTRY_COMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        QTest::keyClick(game.focus(), Qt::Key_Up);
+        QCOMPARE(game.form.Steps, 2);
+        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), "Ficha 6 a columna 5, fila 2. Pasos: 2");
     }
 
     // In edit mode Ctrl and an arrow place the focused piece a cell that way, as a drop there

@@ -79,18 +79,30 @@ QMimeData *foreignPiece()
 }
 
 // Looks at the message box that opens next, then presses the button with the given text.
+// A box still on the screen that the test could not answer as it meant to is put away, so
+// that the test goes on to fail by what it asserts instead of waiting for ever.
+void putAwayAnyBox()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            box->reject();
+}
+
 void answerNextBox(QMessageBox **seen, QStringList *buttons, const QString &press)
 {
     QTimer::singleShot(0, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         *seen = box;
-        if (!box)
-            return;
-        for (QAbstractButton *button : box->buttons()) {
+        bool pressed = false;
+        for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
             *buttons << button->text() + (button->icon().isNull() ? "" : " (with an icon)");
-            if (button->text() == press)
+            if (button->text() == press && !pressed) {
                 button->click();
+                pressed = true;
+            }
         }
+        if (!pressed)
+            putAwayAnyBox();
     });
 }
 
@@ -630,6 +642,7 @@ private slots:
     {
         QFETCH(bool, byEscape);
         QtMessageBoxes boxes;
+        QTimer::singleShot(2000, putAwayAnyBox);  // whatever the checks below found
         QTimer::singleShot(0, [byEscape] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);

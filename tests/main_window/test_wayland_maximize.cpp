@@ -3,6 +3,7 @@
 // the connection, and so the game, lives on.
 #include <QTest>
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -34,17 +35,26 @@ private slots:
             QTest::qWait(500);  // a compositor's late answer would come by now
             QCOMPARE(view.size(), size);
         }
+        // Made larger with no state at all, as a compositor's or a window manager's resize does.
+        view.resize(size + QSize(200, 150));
+        QTRY_COMPARE_WITH_TIMEOUT(view.size(), size, 5000);
     }
 
     void aBoxToo()
     {
         QMessageBox box(QMessageBox::Question, "Trabadillo", "Quieres salir?", QMessageBox::Yes | QMessageBox::No);
-            keepItsSize(box);
+        keepItsSize(box);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::qWait(300);
         const QSize size = box.size();
-        QVERIFY(box.width() >= widthForTheTitle(box));  // its whole title in Qt's title bar
+        // Its whole title in Qt's title bar, which centres it in bold between the icon on the
+        // left and three buttons of 18 pixels, 5 apart and 8 from the edge, on the right: as much
+        // room as the buttons' on either side.
+        QFont bold = box.font();
+        bold.setBold(true);
+        const int titleBar = QFontMetrics(bold).horizontalAdvance("Trabadillo") + 2 * (3 * (18 + 5) + 8);
+        QVERIFY2(box.width() >= titleBar, qPrintable(QString("%1 < %2").arg(box.width()).arg(titleBar)));
         box.windowHandle()->setWindowStates(Qt::WindowMaximized);
         QTRY_VERIFY_WITH_TIMEOUT(!(box.windowState() & Qt::WindowMaximized), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(box.size(), size, 5000);

@@ -20,7 +20,9 @@ void stepTo(LoadedGame &game, int target)
 {
     Form1 &form = game.form;
     while (form.HScroll1.Value() != target) {
-        form.setHScroll1Value(form.HScroll1.Value() + (target > form.HScroll1.Value() ? 1 : -1));
+        const int asked = form.HScroll1.Value() + (target > form.HScroll1.Value() ? 1 : -1);
+        form.setHScroll1Value(asked);
+        QCOMPARE(form.HScroll1.Value(), asked);  // a bar that stays put would be stepped for ever
         QCOMPARE(form.ShownStep, form.HScroll1.Value());
         QCOMPARE(form.Steps, form.ShownStep);
         QCOMPARE(form.Label3.Caption, std::to_string(form.Steps));

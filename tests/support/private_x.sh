@@ -90,12 +90,13 @@ past_the_splash() {
 # Starts the game command $1 from a scratch folder under $2 with a stand-in xdg-open that
 # records what it is handed (and chatters, as xdg-open does with no browser), gets past the
 # splash, chooses "Ayuda" > "Instrucciones" by keys, ends the game and prints the first
-# address it handed over (nothing when none came). What the game printed is in $2/game.out.
+# address it handed over (nothing when none came). What the game printed is in $2/game.out,
+# the Qt platform the opener was told of (QT_QPA_PLATFORM, or "none") in $2/opener.platform.
 help_page_opened_by() {
     local command=$1 work=$2 main game
     mkdir -p "$work/bin" "$work/elsewhere"
-    printf '#!/bin/sh\necho "$1" >> "%s/opened"\necho "opener chatter"\necho "opener chatter" >&2\n' "$work" \
-        > "$work/bin/xdg-open"
+    printf '#!/bin/sh\necho "${QT_QPA_PLATFORM-none}" > "%s/opener.platform"\necho "$1" >> "%s/opened"\necho "opener chatter"\necho "opener chatter" >&2\n' \
+        "$work" "$work" > "$work/bin/xdg-open"
     chmod +x "$work/bin/xdg-open"
     (cd "$work/elsewhere" && PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work exec timeout 30 "$command" >"$work/game.out" 2>&1) &
     game=$!

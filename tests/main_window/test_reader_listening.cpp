@@ -1,0 +1,187 @@
+// The game with a screen reader listening, on a desktop with the accessibility bus up: its real
+// boxes give the reader time to hear the news before a box goes, and keep every key typed
+// meanwhile, each acting as it would with no reader (on the box once it is up, on the board
+// once it has gone); a lit menu bar that lets the keys go tells the reader where they go.
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include "qt/desktop/qt_message_boxes.h"
+#include "qt/main_window/main_window_view.h"
+#include "qt/widgets/graphical_button.h"
+#include "qt/widgets/reader_pace.h"
+#include "qt/widgets/spoken_notice.h"
+#include "support/fake_desktop.h"
+
+using namespace trabadillo;
+using namespace trabadillo::testing;
+
+namespace {
+
+// The main window with Qt's own boxes, shown and active, with piece 6 focused.
+struct GameWithRealBoxes {
+    QtMessageBoxes boxes;
+    RecordingShell shell;
+    RecordingAboutWindow about;
+    RecordingProgram program;
+    MemorySavedGameFile savedGame;
+    Form1 form{{boxes, shell, about, program, savedGame}};
+    MainWindowView view{form};
+
+    GameWithRealBoxes()
+    {
+        boxes.setOwner(&view);
+        boxes.setBeforeModal([this] { view.render(); });
+        form.Form_Load();
+        view.render();
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.piece(6)->setFocus();
+    }
+    QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
+};
+
+// A key as the display sends it: to the window with the focus, then to its widget.
+void typeKey(Qt::Key key)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the focus to type into");
+    QTest::keyClick(window, key);
+}
+
+// Closes a box still open `ms` from now, so that a kept key that went astray fails the test
+// instead of waiting for ever; true in `stillOpen` if it had to.
+void closeLeftOverBox(int ms, bool *stillOpen)
+{
+    QTimer::singleShot(ms, [stillOpen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *stillOpen = true;
+            box->reject();
+        }
+    });
+}
+
+}  // namespace
+
+class TestReaderListening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // On the accessibility bus, as a reader's desktop is: the reader's pause is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
+
+    // Escape typed while the reader catches up before "Quieres reiniciar la partida?" opens
+    // answers it "No".
+    void aKeyTypedBeforeTheBoxAnswersIt()
+    {
+        GameWithRealBoxes game;
+        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QCOMPARE(game.form.Steps, 1);
+        bool stillOpen = false;
+        bool openWhenTyped = true;
+        QTimer::singleShot(kReaderCatchUpMs / 5, [&] {
+            openWhenTyped = QApplication::activeModalWidget() != nullptr;
+            typeKey(Qt::Key_Escape);
+        });
+        closeLeftOverBox(3000, &stillOpen);
+        QElapsedTimer clock;
+        clock.start();
+        game.command("MnuRestart")->trigger();
+        QVERIFY(!openWhenTyped);
+        QVERIFY2(!stillOpen, "the Escape typed before the box was lost");
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(game.form.Steps, 1);  // "No": the game goes on
+    }
+
+    // Sí, then at once Space on the focused piece: the restart, then the move.
+    void aKeyTypedAfterTheAnswerActsOnTheBoard()
+    {
+        GameWithRealBoxes game;
+        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QCOMPARE(game.form.Steps, 1);
+        bool stillOpen = false;
+        QTimer::singleShot(kReaderCatchUpMs + 100, [] {
+            typeKey(Qt::Key_Return);  // "Sí", the default
+            QTimer::singleShot(50, [] { typeKey(Qt::Key_Space); });
+        });
+        closeLeftOverBox(3000, &stillOpen);
+        game.command("MnuRestart")->trigger();
+        QVERIFY(!stillOpen);
+        QTRY_COMPARE_WITH_TIMEOUT(game.form.Steps, 1, 2000);  // restarted, then piece 6 moved
+        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), "Ficha 6 a columna 4, fila 3. Pasos: 1");
+    }
+
+    // After "Sí" the box stays until the game's news has gone out, and a moment longer: Orca
+    // needs about a fifth of a second to take in a sentence before a closing window outdates it.
+    void theNewsIsHeardBeforeTheBoxGoes()
+    {
+        GameWithRealBoxes game;
+        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QElapsedTimer clock;
+        qint64 newsAt = -1;
+        qint64 goneAt = -1;
+        QObject watcher;
+        connect(game.view.notice(), &SpokenNotice::spoken, &watcher, [&] { newsAt = clock.elapsed(); });
+        bool stillOpen = false;
+        QTimer::singleShot(kReaderCatchUpMs + 100, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            connect(box, &QObject::destroyed, &watcher, [&] {
+                if (goneAt < 0)
+                    goneAt = clock.elapsed();
+            });
+            connect(box, &QDialog::finished, &watcher, [&] { goneAt = clock.elapsed(); });
+            clock.start();
+            QTest::keyClick(box, Qt::Key_Return);  // "Sí"
+        });
+        closeLeftOverBox(3000, &stillOpen);
+        game.command("MnuRestart")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(goneAt >= 0, 2000);
+        QVERIFY(!stillOpen);
+        QVERIFY2(newsAt >= 0 && newsAt < goneAt, qPrintable(QString("news at %1 ms, box gone at %2 ms").arg(newsAt).arg(goneAt)));
+        QVERIFY2(goneAt - newsAt >= 200, qPrintable(QString("the box went %1 ms after the news").arg(goneAt - newsAt)));
+    }
+
+    // A bar still lit after its menu closed, let go by a key it has no use for: the reader is
+    // told that the focus is on the piece again, where the keys now go.
+    void aLitBarLetGoTellsTheReaderWhereTheKeysGo()
+    {
+        GameWithRealBoxes game;
+        QMenuBar *bar = game.view.menuBar();
+        QAction *gameMenu = game.view.findChild<QMenu *>()->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(gameMenu).center());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);  // onto "Editar", which has no menu
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
+        QWidget *piece = QApplication::focusWidget();
+        QCOMPARE(piece, game.view.piece(6));
+
+        static std::vector<QObject *> focused;
+        focused.clear();
+        const auto before = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::Focus)
+                focused.push_back(event->object());
+        });
+        QTest::keyClick(piece, Qt::Key_P);
+        QAccessible::installUpdateHandler(before);
+        QVERIFY(!bar->activeAction());
+        QVERIFY(std::find(focused.begin(), focused.end(), piece) != focused.end());
+    }
+};
+
+QTEST_MAIN(TestReaderListening)
+#include "test_reader_listening.moc"
