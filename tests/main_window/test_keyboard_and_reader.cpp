@@ -1,6 +1,9 @@
 // The game from the keyboard alone, and as a screen reader reads it through Qt's
 // accessibility interfaces.
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 #include <QSignalSpy>
 
 #include <QAccessible>
@@ -16,6 +19,7 @@
 
 #include "core/board/directions.h"
 #include "qt/widgets/click_label.h"
+#include "qt/widgets/design_units.h"
 #include "qt/widgets/graphical_button.h"
 #include "qt/widgets/spoken_notice.h"
 #include "qt/main_window/main_window_view.h"
@@ -58,6 +62,27 @@ struct ActiveGame : ShownGame {
         return view.marker(0)->isVisible();
     }
 };
+
+// The contrast of two colours as the web's accessibility guidelines measure it: from 1 (the
+// same) to 21 (black and white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether any of the four pixels from (x, y) a step (dx, dy) apart stands out.
+template <typename StandsOut> bool bandStandsOut(StandsOut standsOut, int x, int y, int dx, int dy)
+{
+    for (int i = 0; i < 4; ++i)
+        if (standsOut(x + i * dx, y + i * dy))
+            return true;
+    return false;
+}
 
 QString name(QObject *object) { return reader(object)->text(QAccessible::Name); }
 QString description(QObject *object) { return reader(object)->text(QAccessible::Description); }
@@ -427,6 +452,37 @@ private slots:
             for (int x = 0; x < seen.width(); ++x)
                 marked += seen.pixel(x, y) != seenWithFocus.pixel(x, y);
         QVERIFY2(marked > edge.width() + edge.height(), qPrintable(QString::number(marked)));
+    }
+
+    // A player who sees little finds the focused piece on every face: all round the mark, a
+    // line of it stands out from the face by at least three to one.
+    void theFocusMarkStandsOutOnEveryFace_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("blue, the darkest") << 1;
+        QTest::newRow("purple") << 8;
+        QTest::newRow("yellow, the lightest") << 4;
+        QTest::newRow("cyan") << 2;
+        QTest::newRow("silver") << 7;
+    }
+    void theFocusMarkStandsOutOnEveryFace()
+    {
+        QFETCH(int, piece);
+        ActiveGame game;
+        QWidget *button = game.view.piece(piece);
+        QVERIFY(game.tabTo(button));
+        const QImage seen = button->grab().toImage();
+        const QColor face = seen.pixelColor(seen.width() / 2, 3);  // beside the caption, inside the bevel
+        QCOMPARE(face, fromBgr(game.form.Command1[piece].BackColor));
+        const auto standsOut = [&](int x, int y) { return contrast(seen.pixelColor(x, y), face) >= 3; };
+        // The mark lies within the bevel's two pixels and two more of the face: look along a
+        // band of pixels 4 to 7 from each edge, as the mark may be drawn anywhere in it.
+        int sides = 0, spots = 0;
+        for (int x = 8; x < seen.width() - 8; ++x, ++spots)
+            sides += bandStandsOut(standsOut, x, 4, 0, 1) && bandStandsOut(standsOut, x, seen.height() - 5, 0, -1);
+        for (int y = 8; y < seen.height() - 8; ++y, ++spots)
+            sides += bandStandsOut(standsOut, 4, y, 1, 0) && bandStandsOut(standsOut, seen.width() - 5, y, -1, 0);
+        QVERIFY2(sides == spots, qPrintable(QString("%1 of %2 places around the mark").arg(sides).arg(spots)));
     }
 
     void theWindowKeepsItsSize()

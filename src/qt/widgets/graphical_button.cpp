@@ -47,9 +47,15 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.drawText(textArea, Qt::AlignCenter, text());
 
-    if (hasFocus()) {  // the classic dotted rectangle, inside the bevel, light on a dark face
-        painter.setPen(QPen(m_faceColor.lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
-        painter.drawRect(r.adjusted(4, 4, -5, -5));
+    // The focus: inside the bevel, a black line and a white one within it. Against any face one
+    // of the two stands out by more than four to one, and each against the other by twenty-one,
+    // so a player who sees little finds it on the blue and purple pieces as on the yellow.
+    if (hasFocus()) {
+        const QRect mark = r.adjusted(4, 4, -5, -5);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(mark);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(mark.adjusted(1, 1, -1, -1));
     }
 }
 
