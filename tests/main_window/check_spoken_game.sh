@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A short game played by keys as a blind player plays it, with the real screen reader Orca on a
-# private desktop: after each key, Orca must say what the key did, and say it first: a move, a
+# private desktop: after each key, Orca must say what the key did, and say it first (and show a
+# move's news on the braille display too): a move, a
 # second Space on the same piece, an arrow beside the two ways offered and the one that takes
 # one, P for the whole position, a step of the solution, a placement and a piece sent behind in
 # edit mode, the overlap notice heard once and the focus back on the piece being placed,
@@ -44,14 +45,15 @@ quiet() {
     heard=$(wc -l <"$spoken")
 }
 # first KEY TEXT [FOCUS]: as step, and TEXT comes before anything else Orca says of the key but
-# the newly focused control FOCUS, or the focused scrollbar's new value (a number).
+# the newly focused control FOCUS, the focused scrollbar's new value (a number), or the word
+# "notification" with which Orca 43 begins the news.
 first() {
     local start before
     quiet
     start=$heard
     step "$1" "$2"
     before=$(tail -n +"$((start + 1))" "$spoken" | head -n "$((heard - start - 1))" \
-        | grep -v -x -E '[0-9]+' | grep -v -F -- "${3:-$2}")
+        | grep -v -x -E '[0-9]+|notificación\.?|notification\.?' | grep -v -F -- "${3:-$2}")
     [ -z "$before" ] || fail "after $1, Orca said before the news: $before"
 }
 # once KEY TEXT: as step, and Orca says TEXT once, however long it goes on talking.
@@ -68,6 +70,8 @@ hear "Trabadillo 1.0. Email: tb@example.org. Web: example.org" 60 || fail "the s
 step Escape "Solución"
 step Tab "Ficha 6"
 first space "Ficha 6 a columna 4, fila 3. Pasos: 1"
+shown_in_braille "Ficha 6 a columna 4, fila 3. Pasos: 1" || fail "the move's news never reached the braille display"
+echo "the move's news on the braille display: shown"
 first space "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
 first Left "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
 first Up "Ficha 6 a columna 4, fila 2. Pasos: 2"

@@ -584,9 +584,14 @@ private slots:
         game.press(Qt::Key_Up);
         QCOMPARE(spoken.last().at(0).toString(), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 
+        // The sentence is the notification's one label, which a braille display shows; the
+        // notification has no name, which would be spoken before the label again.
         QAccessibleInterface *heard = reader(notice);
         QCOMPARE(heard->role(), QAccessible::Notification);
-        QCOMPARE(heard->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
+        QCOMPARE(heard->text(QAccessible::Name), QString());
+        QCOMPARE(heard->childCount(), 1);
+        QCOMPARE(heard->child(0)->role(), QAccessible::StaticText);
+        QCOMPARE(heard->child(0)->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 #if TRABADILLO_QT_ANNOUNCES
         QCOMPARE(counter.shows, 0);
 #else

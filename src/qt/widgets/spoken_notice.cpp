@@ -9,20 +9,46 @@ namespace trabadillo {
 
 namespace {
 
-// A notification is read by its name, which is the sentence.
+// The sentence, as a label inside the notice. The older Orca (Debian 12) speaks a notification
+// that comes into view by its name and then its labels, and shows its labels alone on a
+// braille display (and keeps them among its notifications, to be read again): the notice
+// itself then has no name, and its label carries the sentence.
+class NoticeText : public QWidget {
+public:
+    explicit NoticeText(SpokenNotice *notice) : QWidget(notice)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+    SpokenNotice *notice() const { return static_cast<SpokenNotice *>(parentWidget()); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
 class NoticeInterface : public QAccessibleWidget {
 public:
     explicit NoticeInterface(SpokenNotice *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text) const override { return QString(); }
+};
+
+class NoticeTextInterface : public QAccessibleWidget {
+public:
+    explicit NoticeTextInterface(NoticeText *text) : QAccessibleWidget(text, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<SpokenNotice *>(widget())->sentence() : QString();
+        return t == QAccessible::Name ? static_cast<NoticeText *>(widget())->notice()->sentence() : QString();
     }
 };
 
 QAccessibleInterface *notices(const QString &, QObject *object)
 {
-    auto *notice = qobject_cast<SpokenNotice *>(object);
-    return notice ? new NoticeInterface(notice) : nullptr;
+    if (auto *notice = qobject_cast<SpokenNotice *>(object))
+        return new NoticeInterface(notice);
+    if (auto *text = dynamic_cast<NoticeText *>(object))
+        return new NoticeTextInterface(text);
+    return nullptr;
 }
 
 }  // namespace
@@ -36,6 +62,7 @@ SpokenNotice::SpokenNotice(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
+    new NoticeText(this);
     hide();
 }
 

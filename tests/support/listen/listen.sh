@@ -39,15 +39,16 @@ start_accessibility_bus() {
 }
 
 # Starts the desktop and Orca, with every file in the folder $1; `$spoken` is the file of
-# what Orca says.
+# what Orca says, `$braille` of what it shows on a braille display.
 start_listening() {
     local folder=$1
     start_accessibility_bus "$folder" || return 1
     openbox --sm-disable >"$folder/openbox.log" 2>&1 &
     wait_until 30 root_has _NET_SUPPORTING_WM_CHECK '# 0x' || { echo "openbox did not start" >&2; return 1; }
-    spoken=$folder/spoken.txt
+    spoken=$folder/spoken.txt braille=$folder/braille.txt
     : >"$spoken"
-    /usr/bin/python3 "$here_listen/orca_speech.py" "$spoken" "$folder/orca.ready" -u "$folder/orca" \
+    : >"$braille"
+    BRAILLE_FILE=$braille /usr/bin/python3 "$here_listen/orca_speech.py" "$spoken" "$folder/orca.ready" -u "$folder/orca" \
         >"$folder/orca.log" 2>&1 &
     orca=$!
     wait_until 60 test -e "$folder/orca.ready" || { echo "Orca did not start" >&2; tail "$folder/orca.log" >&2; return 1; }
@@ -86,6 +87,13 @@ press() {
         *) xdotool key "$key" ;;
         esac
     done
+}
+
+# Whether the braille display has shown TEXT ($1), on a line or as a flash message, within
+# SECONDS ($2, 10 unless told).
+shown_in_braille() {
+    local text=$1 seconds=${2:-10}
+    wait_until "$seconds" grep -q -F -- "$text" "$braille"
 }
 
 # What Orca has said since it was last heard saying what a check waited for.

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 # Runs the installed screen reader Orca unchanged, except that what it would say goes into a
-# file instead of a speech synthesiser: one line per utterance, written as it is spoken.
-#   usage: orca_speech.py SPOKEN_FILE READY_FILE [ORCA ARGUMENTS...]
+# file instead of a speech synthesiser: one line per utterance, written as it is spoken. What it
+# would show on a braille display goes into BRAILLE_FILE, when that is set: "line: ..." for a
+# whole line painted, "message: ..." for a flash message.
+#   usage: [BRAILLE_FILE=FILE] orca_speech.py SPOKEN_FILE READY_FILE [ORCA ARGUMENTS...]
 # READY_FILE appears once Orca listens to the desktop's events. Orca's own key echo is off.
 import builtins
+import os
 import sys
 
 ORCA = '/usr/bin/orca'
@@ -37,6 +40,27 @@ def noted(text, acss, interrupt):
 
 speech._speak = noted
 speech.init = lambda *args, **kwargs: None  # no synthesiser: nothing is heard, all is noted
+
+# Orca notes every braille line and flash message in its debug log, whatever the log's level
+# and whether or not a display is attached (Orca 43 through println, Orca 48 print_message).
+if os.environ.get('BRAILLE_FILE'):
+    from orca import debug  # noqa: E402
+
+    braille = builtins.open(os.environ['BRAILLE_FILE'], 'a', buffering=1, encoding='utf-8')
+
+    def braille_noted(log):
+        def noted(level, text='', *args, **kwargs):
+            t = str(text)
+            if t.startswith('BRAILLE LINE:  '):
+                braille.write('line: ' + ' '.join(t[len('BRAILLE LINE:  '):].strip()[1:-1].split()) + '\n')
+            elif t.startswith('BRAILLE: Display message:'):
+                braille.write('message: ' + ' '.join(t[len('BRAILLE: Display message:'):].split()) + '\n')
+            return log(level, text, *args, **kwargs)
+        return noted
+
+    for name in ('println', 'print_message'):
+        if hasattr(debug, name):
+            setattr(debug, name, braille_noted(getattr(debug, name)))
 
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
