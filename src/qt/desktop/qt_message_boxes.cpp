@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,15 +72,17 @@ void label(QMessageBox &box, QMessageBox::StandardButton which, const QString &t
     button->setIcon(QIcon());
 }
 
-// The reader that comes with Qt 6.8 (Orca 48) reads a box by its description, and of its labels
-// only those of three words or more; the older one reads every label, and a description as well.
+// A screen reader reads a box's text as it opens; a braille display then shows the focused
+// button alone, and a player who reads braille would be asked "Sí?". So each button carries the
+// text before its own name, and the text's label, told to be the label of a button, is no
+// longer read as the box's own words: the text is heard once, with the focused button, and
+// stays on the braille display while the box is open.
 void letTheReaderReadIt(QMessageBox &box)
 {
-#if TRABADILLO_QT_ANNOUNCES
-    box.setAccessibleDescription(box.text());
-#else
-    Q_UNUSED(box);
-#endif
+    for (QAbstractButton *button : box.buttons())
+        button->setAccessibleName(box.text() + QLatin1Char(' ') + button->text());
+    if (auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        text->setBuddy(box.defaultButton() ? static_cast<QWidget *>(box.defaultButton()) : box.buttons().value(0));
 }
 
 }  // namespace
