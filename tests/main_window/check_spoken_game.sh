@@ -85,6 +85,9 @@ hear "Juego" || fail "the menu bar was not reached"
 press Down Down Down
 hear "Reiniciar" || fail "the menu did not reach \"Reiniciar\""
 once Return "Quieres reiniciar la partida?"
+[[ $(grep '^line: ' "$braille" | tail -n 1) == *"Quieres reiniciar la partida? Sí"* ]] \
+    || fail "the question is not on the braille display while its box is open: $(tail -n 1 "$braille")"
+echo "the question on the braille display with the focused button: shown"
 first Return "Partida reiniciada. Pasos: 0"
 # Switch access and voice control act through the accessibility bus and wait for the reply:
 # a command that opens a box replies at once, and a piece asked to move under the box replies
