@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "qt/desktop/fixed_size_window.h"
+#include "qt/widgets/focus_back_from_menus.h"
 #include "qt/widgets/reader_pace.h"
 #include "qt/widgets/spoken_notice.h"
 
@@ -91,6 +92,7 @@ QtMessageBoxes::~QtMessageBoxes() { finishAnswered(); }
 
 void QtMessageBoxes::beforeOpening()
 {
+    forgetTheFocusBack();  // the box's own focus is what the reader is to hear
     finishAnswered();
     if (m_beforeModal)
         m_beforeModal();

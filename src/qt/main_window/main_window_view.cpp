@@ -22,6 +22,7 @@
 #include "qt/widgets/accessibility_calls.h"
 #include "qt/widgets/board_background.h"
 #include "qt/widgets/described_button.h"
+#include "qt/widgets/focus_back_from_menus.h"
 #include "qt/widgets/status_label.h"
 #include "qt/widgets/focus_mark.h"
 #include "qt/widgets/fonts.h"
@@ -115,6 +116,7 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
 
     buildMenus();
     m_litMenuBar = new LitMenuBar(menuBar());
+    holdTheFocusBackFromMenus(menuBar());
     setTabOrder();
     // The layout is fixed in twips: the window keeps its size and cannot be maximised.
     layout()->setSizeConstraint(keptSizeConstraint());
