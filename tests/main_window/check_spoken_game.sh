@@ -66,6 +66,19 @@ once() {
     [ "$(tail -n +"$((start + 1))" "$spoken" | grep -c -F -- "$2")" = 1 ] \
         || fail "after $1, Orca said \"$2\" more than once: $(said_lately | tr '\n' '|')"
 }
+# asked KEY QUESTION: as once, for a question chosen from a menu: nothing but the box's own
+# role and title comes before it (not the piece the menu gives the focus back to).
+asked() {
+    local start before
+    quiet
+    start=$heard
+    step "$1" "$2"
+    before=$(tail -n +"$((start + 1))" "$spoken" | head -n "$((heard - start - 1))" | grep -v -x -E '(alert|alerta) Trabadillo\.?')
+    [ -z "$before" ] || fail "before the question, Orca said: $before"
+    sleep 2
+    [ "$(tail -n +"$((start + 1))" "$spoken" | grep -c -F -- "$2")" = 1 ] \
+        || fail "after $1, Orca said \"$2\" more than once: $(said_lately | tr '\n' '|')"
+}
 hear "Trabadillo 1.0. Email: tb@example.org. Web: example.org" 60 || fail "the splash was not named"
 step Escape "Solución"
 step Tab "Ficha 6"
@@ -84,7 +97,7 @@ press alt
 hear "Juego" || fail "the menu bar was not reached"
 press Down Down Down
 hear "Reiniciar" || fail "the menu did not reach \"Reiniciar\""
-once Return "Quieres reiniciar la partida?"
+asked Return "Quieres reiniciar la partida?"
 [[ $(grep '^line: ' "$braille" | tail -n 1) == *"Quieres reiniciar la partida? Sí"* ]] \
     || fail "the question is not on the braille display while its box is open: $(tail -n 1 "$braille")"
 echo "the question on the braille display with the focused button: shown"
@@ -128,5 +141,5 @@ press alt
 hear "Juego" || fail "the menu bar was not reached"
 press Down Up
 hear "Salir" || fail "the menu did not reach \"Salir\""
-once Return "Quieres salir?"
+asked Return "Quieres salir?"
 step Escape "Ficha 6"
