@@ -36,6 +36,10 @@ done
 desktop-file-validate "$prefix/share/applications/org.example.trabadillo.desktop" || fail "desktop entry"
 metainfo=$prefix/share/metainfo/org.example.trabadillo.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || fail "metainfo"
+# A software centre shows the README's screenshot, at the size it has.
+size=$(od -An -tx1 -j16 -N8 "$(dirname "$0")/../../docs/screenshot.png" | tr -d ' \n')  # a PNG's width and height
+grep -q "<image type=\"source\" width=\"$((16#${size:0:8}))\" height=\"$((16#${size:8:8}))\">" "$metainfo" \
+    || fail "the metainfo names no screenshot of docs/screenshot.png's size"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
     || fail "the metainfo launches '$launchable', which is not installed"
