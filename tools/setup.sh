@@ -24,6 +24,7 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--pictures" ]; then
         xvfb xdotool x11-utils desktop-file-utils appstream dpkg-dev util-linux man-db
         openbox twm               # window managers that frame the window before and after it shows
         xfwm4 xfconf              # Xfce's, which tells a frameless window the frame of the others
+        kwin-x11 breeze           # KDE's, which frames a window only after it shows
         wmctrl                    # asking a window manager to maximise the game
         weston qt6-wayland        # a Wayland compositor of the tests' own, and Qt's way to it
         orca at-spi2-core dbus-daemon  # the screen reader listening to a game by keys

@@ -74,21 +74,32 @@ echo "installed program starts and opens its help page: ok"
 
 # The splash, which has no frame, and the main window, frame and title bar included, in the
 # middle of the screen: with no window manager; under openbox, which tells the frame before
-# the window shows; under twm, which frames it only as it maps it; and under xfwm4 (Xfce),
-# which tells a frameless window the frame of the others. The frame offers no maximise
-# button: the window keeps its size.
+# the window shows; under twm, which frames it only as it maps it; under xfwm4 (Xfce), which
+# tells a frameless window the frame of the others; and under KWin (KDE), where the frame
+# comes after the window has shown, and Qt counts a frame of less than nothing before it:
+# five starts there, since only some of them met that. The frame offers no maximise button:
+# the window keeps its size.
 kill "$private_x"
-for manager in none openbox twm xfwm4; do
+for manager in none openbox twm xfwm4 kwin_x11; do
+  starts=1
+  [ $manager = kwin_x11 ] && starts=5
+  for start in $(seq $starts); do
     start_private_x
-    if [ $manager = xfwm4 ]; then
-        # xfwm4 reads its settings over a session bus: one of its own, a child of this check.
+    if [ $manager = xfwm4 ] || [ $manager = kwin_x11 ]; then
+        # They read their settings over a session bus: one of their own, a child of this check.
         dbus-daemon --session --address="unix:path=$work/bus" --nofork --print-address=3 3>"$work/bus.address" \
             >/dev/null 2>&1 &
         bus=$!
         for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address") start_window_manager xfwm4 || fail "xfwm4 did not start"
-        # Its first window comes before it answers for frames: wait for its word that it manages.
-        for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' && break; sleep 0.1; done
+        if [ $manager = kwin_x11 ]; then
+            DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address") QT_QPA_PLATFORM=xcb kwin_x11 --replace \
+                >/dev/null 2>&1 &
+        else
+            DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address") start_window_manager xfwm4 || fail "xfwm4 did not start"
+        fi
+        # Their first window comes before they answer for frames: wait for their word that they manage.
+        for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' && break; sleep 0.1; done
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '# 0x' || fail "$manager did not start"
     elif [ $manager != none ]; then
         start_window_manager $manager || fail "$manager did not start"
     fi
@@ -140,6 +151,9 @@ for manager in none openbox twm xfwm4; do
     fi
     kill $game "$private_x" 2>/dev/null || true
     wait $game 2>/dev/null || true
-    [ $manager != xfwm4 ] || { kill "$bus"; wait "$bus" 2>/dev/null; rm -f "$work/bus" "$work/bus.address"; }
+    if [ $manager = xfwm4 ] || [ $manager = kwin_x11 ]; then
+        kill "$bus" $(jobs -p) 2>/dev/null; wait "$bus" 2>/dev/null; rm -f "$work/bus" "$work/bus.address"
+    fi
+  done
 done
-echo "splash and main window centred, under no window manager, openbox, twm and xfwm4; maximising and full screen refused: ok"
+echo "splash and main window centred, under no window manager, openbox, twm, xfwm4 and KWin; maximising and full screen refused: ok"

@@ -76,10 +76,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // The window manager frames the window before it maps it, or soon after: the frame
-        // is known by the first exposure, or by the move that comes with it.
+        // is known by the first exposure, or by a move that comes with it. Until the frame is
+        // there, Qt may count one from what is not yet the frame (KWin: each side less than
+        // nothing, as much as the window is large): only a frame that can be one counts.
         if (watched == m_window.windowHandle()
             && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
-            const QMargins frame = m_window.windowHandle()->frameMargins();
+            const QScreen *screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+            const QMargins frame
+                = plausibleFrame(m_window.windowHandle()->frameMargins(), m_window.size(), screen->availableGeometry());
             if (!frame.isNull()) {
                 watched->removeEventFilter(this);
                 if (frame != m_assumedFrame)
