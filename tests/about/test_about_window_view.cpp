@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include "qt/about/about_window_view.h"
+#include "qt/widgets/design_units.h"
 #include "qt/widgets/click_label.h"
 #include "qt/about/qt_about_window_host.h"
 #include "qt/widgets/graphical_button.h"
@@ -132,12 +134,12 @@ private slots:
     // The logo is drawn from the picture made for the screen's ratio, pixel for pixel: at 1x
     // here, and from the 2x picture in this test's second run, at QT_SCALE_FACTOR=2.
     // Sharp on a dense screen: where the screen's ratio passes 1 the logo is drawn from its
-    // picture at twice the size, not stretched from the one at 1x. The runs are at 1, 1.5 and 2.
+    // picture at twice the size, not stretched from the one at 1x. The runs are at 1 to 2.
     void theLogoIsDrawnForTheScreensRatio()
     {
         ShownAbout about;
         const qreal ratio = about.view.devicePixelRatioF();
-        QVERIFY(ratio == 1 || ratio == 1.5 || ratio == 2);
+        QVERIFY(ratio >= 1 && ratio <= 2);
         const QImage picture = QImage(":/about_logo.jpg").convertToFormat(QImage::Format_RGB32);
         const QImage dense = QImage(":/about_logo@2x.jpg").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(230, 229));
@@ -158,6 +160,39 @@ private slots:
             };
             QVERIFY(meanDifference(seen, at(dense)) < meanDifference(seen, at(picture)));
         }
+    }
+
+    // Its white frame is whole at the screen's scale, fractional ones included: each side a
+    // straight white line that meets the others at the corners.
+    void itsFrameIsWholeAtTheScreensScale()
+    {
+        ShownAbout about;
+        const QImage seen = about.view.grab().toImage();
+        const auto white = [&seen](int x, int y) { return seen.pixelColor(x, y) == Qt::white; };
+        const int midX = seen.width() / 2, midY = seen.height() / 2;
+        int top = 0, bottom = seen.height() - 1, left = 0, right = seen.width() - 1;
+        while (top < midY && !white(midX, top))
+            ++top;
+        while (bottom > midY && !white(midX, bottom))
+            --bottom;
+        while (left < midX && !white(left, midY))
+            ++left;
+        while (right > midX && !white(right, midY))
+            --right;
+        QVERIFY(top < midY && bottom > midY && left < midX && right > midX);
+        // Where the design's frame falls at this scale: its edges brought to the screen's pixels.
+        const QRect design = pixelRect(about.form.shpMarco);
+        const qreal ratio = about.view.devicePixelRatioF();
+        const auto at = [ratio](int designPixels) { return int(std::lround(designPixels * ratio)); };
+        QCOMPARE(QRect(QPoint(left, top), QPoint(right, bottom)),
+                 QRect(QPoint(at(design.left()), at(design.top())),
+                       QPoint(at(design.left() + design.width()) - 1, at(design.top() + design.height()) - 1)));
+        int gaps = 0;
+        for (int x = left; x <= right; ++x)
+            gaps += !white(x, top) + !white(x, bottom);
+        for (int y = top; y <= bottom; ++y)
+            gaps += !white(left, y) + !white(right, y);
+        QCOMPARE(gaps, 0);
     }
 
     // Once active it shows the main window's icon, in its picture and as its own, not the

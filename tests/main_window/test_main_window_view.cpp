@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -21,6 +22,8 @@
 #include <QStyleOptionSlider>
 
 #include "qt/editor/board_drag_drop.h"
+#include "qt/widgets/board_background.h"
+#include "qt/widgets/design_units.h"
 #include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/widgets/click_label.h"
@@ -112,6 +115,63 @@ class TestMainWindowView : public QObject {
     Q_OBJECT
 
 private slots:
+    // At the screen's scale, fractional ones included (the suite runs this at 1, 1.25, 1.5 and
+    // 1.75): each piece is its picture at 1x brought to that size, line for line. Its black edge
+    // and white highlight, its shadow and its lighter inner highlight are each whole and as wide
+    // all round, and no piece colour lies outside them; the board's black frame is whole.
+    void thePiecesAreWholeAtTheScreensScale()
+    {
+        ShownGame game;
+        const qreal ratio = game.view.devicePixelRatioF();
+        for (int i = 0; i < kPieceCount; ++i) {
+            GraphicalButton *piece = game.view.piece(i);
+            const QImage seen = piece->grab().toImage();
+            QImage atOne(piece->size(), QImage::Format_RGB32);
+            atOne.setDevicePixelRatio(1);
+            piece->render(&atOne);
+            QCOMPARE(seen.size(), (QSizeF(piece->size()) * ratio).toSize());
+            const QColor face = fromBgr(game.form.Command1[i].BackColor);
+            QCOMPARE(atOne.pixelColor(atOne.width() / 2, 3), face);
+            // The 1x picture's rings: white then the face made lighter above and to the left,
+            // black then grey below and to the right.
+            const QColor rings[2][2] = {{atOne.pixelColor(5, 0), atOne.pixelColor(5, 1)},
+                                        {atOne.pixelColor(5, atOne.height() - 1), atOne.pixelColor(5, atOne.height() - 2)}};
+            QCOMPARE(rings[0][0], QColor(Qt::white));
+            QCOMPARE(rings[1][0], QColor(Qt::black));
+            const int line = std::max(1, int(ratio));
+            const int w = seen.width(), h = seen.height();
+            QString faults;
+            const auto expect = [&](int x, int y, const QColor &colour) {
+                if (seen.pixelColor(x, y) != colour && faults.size() < 200)
+                    faults += QString(" (%1,%2)").arg(x).arg(y);
+            };
+            for (int ring = 0; ring < 2; ++ring)
+                for (int k = 0; k < line; ++k) {
+                    const int at = ring * line + k;  // pixels from the edge
+                    for (int x = 2 * line; x < w - 2 * line; ++x) {
+                        expect(x, at, rings[0][ring]);
+                        expect(x, h - 1 - at, rings[1][ring]);
+                    }
+                    for (int y = 2 * line; y < h - 2 * line; ++y) {
+                        expect(at, y, rings[0][ring]);
+                        expect(w - 1 - at, y, rings[1][ring]);
+                    }
+                }
+            QVERIFY2(faults.isEmpty(), qPrintable(QString("piece %1 at %2:%3").arg(i).arg(ratio).arg(faults)));
+            QCOMPARE(seen.pixelColor(w / 2, 2 * line + 1), face);  // the face itself, within
+        }
+
+        auto *board = game.view.findChild<BoardBackground *>();
+        QVERIFY(board);
+        const QImage frame = board->grab().toImage();
+        int broken = 0;
+        for (int x = 0; x < frame.width(); ++x)
+            broken += frame.pixelColor(x, 0) != Qt::black || frame.pixelColor(x, frame.height() - 1) != Qt::black;
+        for (int y = 0; y < frame.height(); ++y)
+            broken += frame.pixelColor(0, y) != Qt::black || frame.pixelColor(frame.width() - 1, y) != Qt::black;
+        QCOMPARE(broken, 0);
+    }
+
     void layoutFollowsTheTwips()
     {
         ShownGame game;

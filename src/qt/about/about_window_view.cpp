@@ -7,6 +7,7 @@
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/design_units.h"
+#include "qt/widgets/whole_pixels.h"
 
 namespace trabadillo {
 
@@ -154,8 +155,8 @@ bool AboutWindowView::event(QEvent *event)
 void AboutWindowView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(Qt::white);
-    painter.drawRect(pixelRect(m_form.shpMarco).adjusted(0, 0, -1, -1));
+    WholePixels screen(painter, *this);
+    screen.frame(screen.toScreen(pixelRect(m_form.shpMarco)), Qt::white, Qt::white);
 }
 
 void AboutWindowView::mousePressEvent(QMouseEvent *event)

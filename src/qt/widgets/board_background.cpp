@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "qt/widgets/whole_pixels.h"
+
 namespace trabadillo {
 
 BoardBackground::BoardBackground(QWidget *parent)
@@ -14,9 +16,9 @@ BoardBackground::BoardBackground(QWidget *parent)
 void BoardBackground::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(64, 64, 64));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    WholePixels screen(painter, *this);
+    screen.fill(screen.area(), QColor(64, 64, 64));
+    screen.frame(screen.area(), Qt::black, Qt::black);
 }
 
 }  // namespace trabadillo

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "qt/widgets/whole_pixels.h"
+
 namespace trabadillo {
 
 GraphicalButton::GraphicalButton(QWidget *parent)
@@ -21,42 +23,38 @@ void GraphicalButton::setFaceColor(QColor color)
 void GraphicalButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect r = rect();
-    painter.fillRect(r, m_faceColor);
-
-    // A two-pixel bevel, light above and to the left, dark below and to the right; pressed,
-    // the button sinks and its caption moves one pixel down and right.
     const bool sunken = isDown();
-    const QColor outerLight = sunken ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor outerDark = sunken ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor innerLight = sunken ? QColor(128, 128, 128) : m_faceColor.lighter(150);
-    const QColor innerDark = sunken ? m_faceColor.lighter(150) : QColor(128, 128, 128);
-    auto bevel = [&painter](QRect box, QColor light, QColor dark) {
-        painter.setPen(light);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-    };
-    bevel(r, outerLight, outerDark);
-    bevel(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+    {
+        // A two-line bevel, light above and to the left, dark below and to the right; pressed,
+        // the button sinks.
+        WholePixels screen(painter, *this);
+        const QRect r = screen.area();
+        screen.fill(r, m_faceColor);
+        const QColor outerLight = sunken ? QColor(Qt::black) : QColor(Qt::white);
+        const QColor outerDark = sunken ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor innerLight = sunken ? QColor(128, 128, 128) : m_faceColor.lighter(150);
+        const QColor innerDark = sunken ? m_faceColor.lighter(150) : QColor(128, 128, 128);
+        const int line = screen.line();
+        screen.frame(r, outerLight, outerDark);
+        screen.frame(r.adjusted(line, line, -line, -line), innerLight, innerDark);
 
-    const QRect textArea = sunken ? r.translated(1, 1) : r;
+        // The focus: inside the bevel, a black line and a white one within it. Against any face
+        // one of the two stands out by more than four to one, and each against the other by
+        // twenty-one, so a player who sees little finds it on the blue and purple pieces as on
+        // the yellow.
+        if (hasFocus()) {
+            const int inset = screen.pixels(4);
+            const QRect mark = r.adjusted(inset, inset, -inset, -inset);
+            screen.frame(mark, Qt::black, Qt::black);
+            screen.frame(mark.adjusted(line, line, -line, -line), Qt::white, Qt::white);
+        }
+    }
+
+    // The caption, in the design's pixels; pressed, it moves one pixel down and right.
+    const QRect textArea = sunken ? rect().translated(1, 1) : rect();
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.drawText(textArea, Qt::AlignCenter, text());
-
-    // The focus: inside the bevel, a black line and a white one within it. Against any face one
-    // of the two stands out by more than four to one, and each against the other by twenty-one,
-    // so a player who sees little finds it on the blue and purple pieces as on the yellow.
-    if (hasFocus()) {
-        const QRect mark = r.adjusted(4, 4, -5, -5);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(mark);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(mark.adjusted(1, 1, -1, -1));
-    }
 }
 
 }  // namespace trabadillo
