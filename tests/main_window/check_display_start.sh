@@ -31,15 +31,17 @@ start_bare_x() {
     fail "Xvfb did not start"
 }
 
-# 1. The game alone on a resetting server, the machine's processors all busy.
+# 1. The game alone on a resetting server, the machine's processors all busy. The game and the
+# load both run at the lowest priority: the game is as slow as on a busy machine, the X server
+# is not, and the rest of the machine (other tests beside this one) is left its share.
 busy=()
 for _ in $(seq $(( $(nproc) * 2 ))); do
-    timeout 120 sh -c 'while :; do :; done' &
+    nice -n 19 timeout 120 sh -c 'while :; do :; done' &
     busy+=($!)
 done
 for run in 1 2 3 4 5; do
     start_bare_x
-    DISPLAY=$display timeout 60 "$program" >"$work/alone" 2>&1 &
+    DISPLAY=$display nice -n 19 timeout 60 "$program" >"$work/alone" 2>&1 &
     game=$!
     sleep 4  # no other client until the game holds its connection: that one could reset the server too
     kill -0 $game 2>/dev/null || { wait $game || true; fail "start $run on a resetting X server ended: $(cat "$work/alone")"; }
