@@ -7,6 +7,7 @@
 #include "qt/widgets/graphical_button.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -22,7 +23,7 @@ void pieceClickDrawn(benchmark::State &state)
         state.SkipWithError("the window never showed");
         return;
     }
-    GraphicalButton *piece = view.piece(4);
+    GraphicalButton *piece = testing::piece(view, 4);
     for (auto _ : state) {
         piece->click();      // the handler and the render of its result
         view.repaint();      // and the drawing, now rather than at the next frame

@@ -19,6 +19,7 @@
 #include "qt/main_window/main_window_view.h"
 #include "qt/desktop/qt_program.h"
 #include "support/fake_desktop.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -318,9 +319,9 @@ private slots:
         window.render();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.solutionButton()->hasFocus());
+        QVERIFY(testing::solutionButton(window)->hasFocus());
 
-        window.piece(0)->setFocus();
+        testing::piece(window, 0)->setFocus();
         Qt::WindowFlags aboutFlags;
         QString aboutTitle;
         whenAboutOpens([&](AboutWindowView *shown) {
@@ -330,7 +331,7 @@ private slots:
         window.findChild<QAction *>("MnuInfo")->trigger();  // "Acerca de..."
         QCOMPARE(aboutFlags & Qt::WindowType_Mask, Qt::Tool);  // over the game: its tool window
         QCOMPARE(aboutTitle, "Trabadillo");  // for a window manager that frames it
-        QTRY_VERIFY(window.solutionButton()->hasFocus());
+        QTRY_VERIFY(testing::solutionButton(window)->hasFocus());
     }
 };
 

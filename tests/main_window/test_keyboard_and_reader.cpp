@@ -28,6 +28,7 @@
 #include "support/layouts.h"
 #include "support/reader.h"
 #include "support/shown_game.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -53,13 +54,13 @@ struct ActiveGame : ShownGame {
     // By keys, piece 5 left into the gap, then piece 6 offered left or up (`second` presses it).
     bool offerSixLeftOrUp(Qt::Key second = Qt::Key_Space)
     {
-        if (!tabTo(view.piece(5)))
+        if (!tabTo(testing::piece(view, 5)))
             return false;
         press(Qt::Key_Space);
-        if (!tabTo(view.piece(6)))
+        if (!tabTo(testing::piece(view, 6)))
             return false;
         press(second);
-        return view.marker(0)->isVisible();
+        return testing::marker(view, 0)->isVisible();
     }
 };
 
@@ -133,12 +134,12 @@ private slots:
     void aWholeGameFromTheKeyboard()
     {
         ActiveGame game;
-        QCOMPARE(game.focus(), game.view.solutionButton());
+        QCOMPARE(game.focus(), testing::solutionButton(game.view));
         for (int step = 1; step <= kSolutionSteps; ++step) {
             const std::string move = game.form.Solution[step];
-            QVERIFY2(game.tabTo(game.view.piece(move[0] - '0')), move.c_str());
+            QVERIFY2(game.tabTo(testing::piece(game.view, move[0] - '0')), move.c_str());
             game.press(step % 2 ? Qt::Key_Space : Qt::Key_Return);
-            if (game.view.marker(0)->isVisible())
+            if (testing::marker(game.view, 0)->isVisible())
                 game.press(keyOf(move[1]));
             QCOMPARE(game.form.Steps, step);
         }
@@ -146,9 +147,9 @@ private slots:
         QCOMPARE(game.messageBoxes.shown[0].text, "Felicidades!!. Lo has logrado.");
 
         // "Solución" hands the focus to the scrollbar, which steps the right way.
-        QVERIFY(game.tabTo(game.view.solutionButton()));
+        QVERIFY(game.tabTo(testing::solutionButton(game.view)));
         game.press(Qt::Key_Return);
-        QCOMPARE(game.focus(), game.view.scrollBar());
+        QCOMPARE(game.focus(), testing::scrollBar(game.view));
         const auto start = game.positions();
         for (int step = 1; step <= kSolutionSteps; ++step)
             game.press(step % 3 == 0 ? Qt::Key_PageDown : step % 3 == 1 ? Qt::Key_Right : Qt::Key_Down);
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(game.form.Command1[3].Top, 920);
         for (int step = kSolutionSteps - 1; step >= 0; --step) {
             game.press(step % 3 == 0 ? Qt::Key_PageUp : step % 3 == 1 ? Qt::Key_Left : Qt::Key_Up);
-            QCOMPARE(game.view.scrollBar()->value(), step);
+            QCOMPARE(testing::scrollBar(game.view)->value(), step);
         }
         QCOMPARE(game.positions(), start);
     }
@@ -167,7 +168,7 @@ private slots:
     {
         ActiveGame game;
         game.press(Qt::Key_Space);  // "Solución"
-        QCOMPARE(game.focus(), game.view.scrollBar());
+        QCOMPARE(game.focus(), testing::scrollBar(game.view));
         game.press(Qt::Key_End);
         QCOMPARE(game.form.HScroll1.Value(), 0);
         game.press(Qt::Key_Right);
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(game.form.HScroll1.Value(), 1);
         game.press(Qt::Key_Home);
         QCOMPARE(game.form.HScroll1.Value(), 0);
-        QCOMPARE(game.view.counter()->text(), "0");
+        QCOMPARE(testing::counter(game.view)->text(), "0");
     }
 
     // While two destinations show, arrows that point elsewhere do nothing, whatever has the
@@ -184,15 +185,15 @@ private slots:
     {
         ActiveGame game;
         QVERIFY(game.offerSixLeftOrUp(Qt::Key_Return));
-        QCOMPARE(game.focus(), game.view.piece(6));
+        QCOMPARE(game.focus(), testing::piece(game.view, 6));
         game.press(Qt::Key_Right);
         game.press(Qt::Key_Down);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(testing::marker(game.view, 0)->isVisible());
         QCOMPARE(game.form.Steps, 1);
         game.press(Qt::Key_Up);
         QCOMPARE(game.form.Command1[6].Top, 920);
         QCOMPARE(game.form.Steps, 2);
-        QVERIFY(!game.view.marker(0)->isVisible());
+        QVERIFY(!testing::marker(game.view, 0)->isVisible());
     }
 
     // Coming back from another application or from a message box of the game leaves the
@@ -201,24 +202,24 @@ private slots:
     void activationAfterOurWindowsOnly()
     {
         ActiveGame game;
-        QVERIFY(game.tabTo(game.view.piece(0)));
+        QVERIFY(game.tabTo(testing::piece(game.view, 0)));
         emit qApp->focusWindowChanged(nullptr);  // another application took the focus
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&game.view, &activate);
-        QCOMPARE(game.focus(), game.view.piece(0));
+        QCOMPARE(game.focus(), testing::piece(game.view, 0));
 
         QMessageBox box;  // "Quieres salir?", answered "No"
         box.show();
         emit qApp->focusWindowChanged(box.windowHandle());
         QCoreApplication::sendEvent(&game.view, &activate);
-        QCOMPARE(game.focus(), game.view.piece(0));
+        QCOMPARE(game.focus(), testing::piece(game.view, 0));
         box.hide();
 
         QDialog other;  // another window of the game, the about window say
         other.show();
         emit qApp->focusWindowChanged(other.windowHandle());
         QCoreApplication::sendEvent(&game.view, &activate);
-        QCOMPARE(game.focus(), game.view.solutionButton());
+        QCOMPARE(game.focus(), testing::solutionButton(game.view));
     }
 
     // The arrows choose a destination only on their way to the board: in the menu bar and in
@@ -238,7 +239,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Up);
         menu->hide();
         QCOMPARE(game.form.Steps, 1);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(testing::marker(game.view, 0)->isVisible());
         QCOMPARE(game.form.Command1[6].Left, 3320);
         QCOMPARE(game.form.Command1[6].Top, 1720);
     }
@@ -248,11 +249,11 @@ private slots:
     void theReaderHearsTheFocusBeforeTheNews()
     {
         ActiveGame game;
-        const ReaderEvents reader(game.view.notice());
-        QTest::mouseClick(game.view.piece(5), Qt::LeftButton);
+        const ReaderEvents reader(testing::notice(game.view));
+        QTest::mouseClick(testing::piece(game.view, 5), Qt::LeftButton);
         QCOMPARE(game.form.Steps, 1);
         QVERIFY(reader.first("news") >= 0);
-        const int focus = reader.first("focus", game.view.solutionButton());
+        const int focus = reader.first("focus", testing::solutionButton(game.view));
         QVERIFY(focus >= 0);
         QVERIFY2(focus < reader.first("news"), "the news came before the focus");
     }
@@ -274,7 +275,7 @@ private slots:
         for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
             QTest::keyClick(game.focus(), key);
         QCOMPARE(game.form.Steps, 1);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(testing::marker(game.view, 0)->isVisible());
         QVERIFY(game.form.isPlayMode());
         // Left and Right walk the bar (Left opens the menu before it, as the bar walks from
         // menu to menu), and the choice of piece 6's two ways stays open.
@@ -291,12 +292,12 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
         QCOMPARE(game.form.Steps, 1);
-        QVERIFY(game.view.marker(0)->isVisible());
+        QVERIFY(testing::marker(game.view, 0)->isVisible());
 
         QTest::keyClick(game.focus(), Qt::Key_Return);  // "Editar" itself
         QVERIFY(!game.form.isPlayMode());
         QVERIFY(!bar->activeAction());
-        QVERIFY(game.tabTo(game.view.piece(9)));
+        QVERIFY(game.tabTo(testing::piece(game.view, 9)));
         QTest::keyClick(game.focus(), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(game.form.Command1[9].Top, 1720);  // the keys are the board's again
 
@@ -362,16 +363,16 @@ private slots:
         QFETCH(QPoint, to);
         ActiveGame game;
         game.command("MnuPrepara")->trigger();
-        QVERIFY(game.tabTo(game.view.piece(piece)));
-        const QString before = description(game.view.piece(piece));
+        QVERIFY(game.tabTo(testing::piece(game.view, piece)));
+        const QString before = description(testing::piece(game.view, piece));
         QTest::keyClick(game.focus(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(QPoint(game.form.Command1[piece].Left, game.form.Command1[piece].Top), to);
-        QCOMPARE(game.focus(), game.view.piece(piece));
+        QCOMPARE(game.focus(), testing::piece(game.view, piece));
         if (to == QPoint(game.form.InitLeft[piece], game.form.InitTop[piece])) {
-            QCOMPARE(description(game.view.piece(piece)), before);
+            QCOMPARE(description(testing::piece(game.view, piece)), before);
             return;
         }
-        QVERIFY(description(game.view.piece(piece)) != before);  // the reader hears the new cells
+        QVERIFY(description(testing::piece(game.view, piece)) != before);  // the reader hears the new cells
         QCOMPARE(game.form.ZOrder.backToFront().back(), piece);
         QCOMPARE(game.form.ZOrder.backToFront().front(), kFondoBot);
     }
@@ -382,20 +383,20 @@ private slots:
     {
         ActiveGame game;
         game.command("MnuPrepara")->trigger();
-        QVERIFY(game.tabTo(game.view.piece(3)));
+        QVERIFY(game.tabTo(testing::piece(game.view, 3)));
         QTest::keyClick(game.focus(), Qt::Key_Right, Qt::ControlModifier);  // onto piece 4
-        QWidget *client = game.view.clientArea();
-        const QPoint shared = game.view.piece(4)->geometry().center();
-        QCOMPARE(client->childAt(shared), game.view.piece(3));
+        QWidget *client = testing::clientArea(game.view);
+        const QPoint shared = testing::piece(game.view, 4)->geometry().center();
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 3));
         QTest::keyClick(game.focus(), Qt::Key_Menu);
-        QCOMPARE(client->childAt(shared), game.view.piece(4));
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 4));
         QCOMPARE(game.form.ZOrder.backToFront()[1], 3);
-        QTest::keyClick(game.view.piece(4), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(client->childAt(shared), game.view.piece(3));
+        QTest::keyClick(testing::piece(game.view, 4), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 3));
 
         const auto placed = game.positions();
         game.press(Qt::Key_Right);
-        QVERIFY(game.focus() != game.view.piece(3));
+        QVERIFY(game.focus() != testing::piece(game.view, 3));
         QCOMPARE(game.positions(), placed);
 
         game.command("MnuPrepara")->trigger();
@@ -409,13 +410,13 @@ private slots:
     {
         ActiveGame game;
         game.command("MnuPrepara")->trigger();
-        QVERIFY(game.tabTo(game.view.fondoBot()));
+        QVERIFY(game.tabTo(testing::fondoBot(game.view)));
         QTest::keyClick(game.focus(), Qt::Key_Alt);
         QCOMPARE(game.focus(), game.view.menuBar());
         QTest::keyClick(game.focus(), Qt::Key_Right);  // "Editando"
         QTest::keyClick(game.focus(), Qt::Key_Return);
         QVERIFY(game.form.isPlayMode());
-        QTRY_COMPARE(game.focus(), game.view.piece(6));  // the first of the tab order
+        QTRY_COMPARE(game.focus(), testing::piece(game.view, 6));  // the first of the tab order
     }
 
     // The scrollbar and the black board show that they have the focus, the board in a light
@@ -424,15 +425,15 @@ private slots:
     {
         ActiveGame game;
         game.press(Qt::Key_Space);  // "Solución": the focus goes to the bar
-        QCOMPARE(game.focus(), game.view.scrollBar());
-        const QImage barWithFocus = game.view.scrollBar()->grab().toImage();
-        QVERIFY(game.tabTo(game.view.piece(6)));
-        QVERIFY(game.view.scrollBar()->grab().toImage() != barWithFocus);
+        QCOMPARE(game.focus(), testing::scrollBar(game.view));
+        const QImage barWithFocus = testing::scrollBar(game.view)->grab().toImage();
+        QVERIFY(game.tabTo(testing::piece(game.view, 6)));
+        QVERIFY(testing::scrollBar(game.view)->grab().toImage() != barWithFocus);
 
         game.command("MnuPrepara")->trigger();
-        const QImage board = game.view.fondoBot()->grab().toImage();
-        QVERIFY(game.tabTo(game.view.fondoBot()));
-        const QImage boardWithFocus = game.view.fondoBot()->grab().toImage();
+        const QImage board = testing::fondoBot(game.view)->grab().toImage();
+        QVERIFY(game.tabTo(testing::fondoBot(game.view)));
+        const QImage boardWithFocus = testing::fondoBot(game.view)->grab().toImage();
         int light = 0;
         for (int y = 0; y < board.height(); ++y)
             for (int x = 0; x < board.width(); ++x)
@@ -441,12 +442,12 @@ private slots:
         QVERIFY2(light > 100, qPrintable(QString::number(light)));
 
         // The pieces cover all of the board's edge: its mark is drawn above them, all round.
-        QWidget *client = game.view.clientArea();
+        QWidget *client = testing::clientArea(game.view);
         const QImage seenWithFocus = client->grab().toImage();
         game.press(Qt::Key_Tab);
-        QVERIFY(game.focus() != game.view.fondoBot());
+        QVERIFY(game.focus() != testing::fondoBot(game.view));
         const QImage seen = client->grab().toImage();
-        const QRect edge = game.view.fondoBot()->geometry();
+        const QRect edge = testing::fondoBot(game.view)->geometry();
         int marked = 0;
         for (int y = 0; y < seen.height(); ++y)
             for (int x = 0; x < seen.width(); ++x)
@@ -469,7 +470,7 @@ private slots:
     {
         QFETCH(int, piece);
         ActiveGame game;
-        QWidget *button = game.view.piece(piece);
+        QWidget *button = testing::piece(game.view, piece);
         QVERIFY(game.tabTo(button));
         const QImage seen = button->grab().toImage();
         const QColor face = seen.pixelColor(seen.width() / 2, 3);  // beside the caption, inside the bevel
@@ -497,54 +498,54 @@ private slots:
     void theReaderNamesEveryControl()
     {
         ActiveGame game;
-        QCOMPARE(name(game.view.piece(3)), "Ficha 3");
-        QCOMPARE(description(game.view.piece(3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3; no puede moverse");
-        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 3, filas 2 y 3; puede ir a la derecha");
+        QCOMPARE(name(testing::piece(game.view, 3)), "Ficha 3");
+        QCOMPARE(description(testing::piece(game.view, 3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3; no puede moverse");
+        QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 3, filas 2 y 3; puede ir a la derecha");
         QCOMPARE(description(&game.view), "");
-        QCOMPARE(name(game.view.counter()), "Pasos: 0");
-        QCOMPARE(reader(game.view.counter())->role(), QAccessible::StatusBar);  // the reader's status bar command
-        QCOMPARE(name(game.view.scrollBar()), "Solución, 172 pasos");
-        QCOMPARE(name(game.view.solutionButton()), "Solución");
-        QCOMPARE(name(game.view.fondoBot()), "Tablero");
+        QCOMPARE(name(testing::counter(game.view)), "Pasos: 0");
+        QCOMPARE(reader(testing::counter(game.view))->role(), QAccessible::StatusBar);  // the reader's status bar command
+        QCOMPARE(name(testing::scrollBar(game.view)), "Solución, 172 pasos");
+        QCOMPARE(name(testing::solutionButton(game.view)), "Solución");
+        QCOMPARE(name(testing::fondoBot(game.view)), "Tablero");
 
-        QTest::keyClick(game.view.piece(4), Qt::Key_Space);  // 4 slides right
-        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 4, filas 2 y 3; puede ir a la izquierda");
-        QCOMPARE(description(game.view.piece(5)), "pequeña, 1 por 1; columna 5, fila 2; no puede moverse");
-        QCOMPARE(name(game.view.counter()), "Pasos: 1");
+        QTest::keyClick(testing::piece(game.view, 4), Qt::Key_Space);  // 4 slides right
+        QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 4, filas 2 y 3; puede ir a la izquierda");
+        QCOMPARE(description(testing::piece(game.view, 5)), "pequeña, 1 por 1; columna 5, fila 2; no puede moverse");
+        QCOMPARE(name(testing::counter(game.view)), "Pasos: 1");
 
         // Restarting and loading change them too.
         game.messageBoxes.answers = {true};
         game.command("MnuRestart")->trigger();
-        QTest::keyClick(game.view.piece(5), Qt::Key_Space);  // 5 slides left: 6 can go up or left
-        QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir arriba o a la izquierda");
+        QTest::keyClick(testing::piece(game.view, 5), Qt::Key_Space);  // 5 slides left: 6 can go up or left
+        QCOMPARE(description(testing::piece(game.view, 6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir arriba o a la izquierda");
         game.messageBoxes.answers = {true};
         game.savedGame.contents = kStartLayoutFile;
         game.command("MnuLoad")->trigger();
-        QCOMPARE(description(game.view.piece(6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
+        QCOMPARE(description(testing::piece(game.view, 6)), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
 
         game.command("MnuPrepara")->trigger();  // edit mode: the digits go, the names stay
-        QCOMPARE(game.view.piece(4)->text(), "");
-        QCOMPARE(name(game.view.piece(4)), "Ficha 4");
-        QCOMPARE(description(game.view.piece(4)), "alta, 1 por 2; columna 3, filas 2 y 3");  // no moves in edit mode
-        QVERIFY(!reader(game.view.fondoBot())->state().invisible);
+        QCOMPARE(testing::piece(game.view, 4)->text(), "");
+        QCOMPARE(name(testing::piece(game.view, 4)), "Ficha 4");
+        QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 3, filas 2 y 3");  // no moves in edit mode
+        QVERIFY(!reader(testing::fondoBot(game.view))->state().invisible);
         game.command("MnuPrepara")->trigger();
 
-        game.view.solutionButton()->click();
-        QTest::keyClick(game.view.scrollBar(), Qt::Key_Right);
-        QCOMPARE(name(game.view.scrollBar()), "Solución, 172 pasos");  // its value says the step
-        QCOMPARE(reader(game.view.scrollBar())->valueInterface()->currentValue().toInt(), 1);
+        testing::solutionButton(game.view)->click();
+        QTest::keyClick(testing::scrollBar(game.view), Qt::Key_Right);
+        QCOMPARE(name(testing::scrollBar(game.view)), "Solución, 172 pasos");  // its value says the step
+        QCOMPARE(reader(testing::scrollBar(game.view))->valueInterface()->currentValue().toInt(), 1);
     }
 
     // A marker reads as a button with its cell, and pressing it is a click on it.
     void markersArePressable()
     {
         ActiveGame game;
-        QTest::keyClick(game.view.piece(5), Qt::Key_Space);
-        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
-        QAccessibleInterface *marker = reader(game.view.marker(1));
+        QTest::keyClick(testing::piece(game.view, 5), Qt::Key_Space);
+        QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
+        QAccessibleInterface *marker = reader(testing::marker(game.view, 1));
         QCOMPARE(marker->role(), QAccessible::Button);
         QCOMPARE(marker->text(QAccessible::Name), "Destino: columna 5, fila 2");
-        QCOMPARE(name(game.view.marker(0)), "Destino: columna 4, fila 3");
+        QCOMPARE(name(testing::marker(game.view, 0)), "Destino: columna 4, fila 3");
         QVERIFY(marker->actionInterface());
         QCOMPARE(marker->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         marker->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -558,7 +559,7 @@ private slots:
     void actionsAreSpokenOnce()
     {
         ActiveGame game;
-        SpokenNotice *notice = game.view.notice();
+        SpokenNotice *notice = testing::notice(game.view);
         QSignalSpy spoken(notice, &SpokenNotice::spoken);
         struct ShowCounter : QObject {
             int shows = 0;
@@ -570,11 +571,11 @@ private slots:
         } counter;
         notice->installEventFilter(&counter);
 
-        QVERIFY(game.tabTo(game.view.piece(0)));
+        QVERIFY(game.tabTo(testing::piece(game.view, 0)));
         game.press(Qt::Key_Space);
         QCOMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(), "Ficha 0 no puede moverse.");
-        QCOMPARE(game.focus(), game.view.piece(0));
+        QCOMPARE(game.focus(), testing::piece(game.view, 0));
         game.press(Qt::Key_Return);
         QCOMPARE(spoken.size(), 2);
         game.view.render();
@@ -597,7 +598,7 @@ private slots:
 #else
         QCOMPARE(counter.shows, spoken.size());
         QVERIFY(notice->isVisible());
-        QWidget *client = game.view.clientArea();
+        QWidget *client = testing::clientArea(game.view);
         const QImage withNotice = client->grab().toImage();
         notice->hide();
         QCOMPARE(client->grab().toImage(), withNotice);

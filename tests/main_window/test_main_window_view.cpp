@@ -35,6 +35,7 @@
 #include "support/game_checks.h"
 #include "support/layouts.h"
 #include "support/shown_game.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using trabadillo::testing::LoadedGame;
@@ -51,9 +52,9 @@ QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
 // does what the player's pointer does meanwhile, given what the drag carries.
 void drag(ShownGame &game, int piece, QPoint grab, std::function<void(const QMimeData *)> during)
 {
-    game.view.dragDrop()->setDragRunner([&during](QDrag &drag) { during(drag.mimeData()); });
+    testing::dragDrop(game.view)->setDragRunner([&during](QDrag &drag) { during(drag.mimeData()); });
     QWidget *window = game.view.window();
-    const QPoint at = game.view.piece(piece)->mapTo(window, grab);
+    const QPoint at = testing::piece(game.view, piece)->mapTo(window, grab);
     QTest::mousePress(window, Qt::LeftButton, {}, at);
     QTest::mouseMove(window, at + QPoint(12, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(12, 0));
@@ -124,7 +125,7 @@ private slots:
         ShownGame game;
         const qreal ratio = game.view.devicePixelRatioF();
         for (int i = 0; i < kPieceCount; ++i) {
-            GraphicalButton *piece = game.view.piece(i);
+            GraphicalButton *piece = testing::piece(game.view, i);
             const QImage seen = piece->grab().toImage();
             QImage atOne(piece->size(), QImage::Format_RGB32);
             atOne.setDevicePixelRatio(1);
@@ -175,23 +176,24 @@ private slots:
     void layoutFollowsTheTwips()
     {
         ShownGame game;
-        QCOMPARE(game.view.clientArea()->size(), QSize(283, 270));
+        QCOMPARE(testing::clientArea(game.view)->size(), QSize(283, 270));
         QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
         const QList<QSize> iconSizes = game.view.windowIcon().availableSizes();
         QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(256, 256)));
         QCOMPARE(game.view.windowIcon().pixmap(32, 32).toImage().pixelColor(8, 8), QColor(0, 255, 0));
         // Touching pieces touch on screen: 0 ends where 1 begins.
-        QCOMPARE(game.view.piece(0)->geometry(), QRect(8, 8, 107, 53));
-        QCOMPARE(game.view.piece(1)->geometry().left(), game.view.piece(0)->geometry().right() + 1);
-        QCOMPARE(game.view.piece(3)->geometry(), QRect(8, 61, 107, 107));
-        QCOMPARE(game.view.solutionButton()->geometry(), QRect(72, 240, 65, 25));
-        QCOMPARE(game.view.scrollBar()->geometry(), QRect(144, 240, 129, 25));
-        QCOMPARE(game.view.counter()->text(), "0");
-        QCOMPARE(game.view.piece(5)->faceColor(), QColor(255, 128, 0));
-        QCOMPARE(game.view.piece(5)->text(), "5");
-        QVERIFY(!game.view.scrollBar()->isEnabled());
-        QVERIFY(!game.view.fondoBot()->isVisible());
-        QVERIFY(!game.view.marker(0)->isVisible());
+        QCOMPARE(testing::piece(game.view, 0)->geometry(), QRect(8, 8, 107, 53));
+        QCOMPARE(testing::piece(game.view, 1)->geometry().left(), testing::piece(game.view, 0)->geometry().right() + 1);
+        QCOMPARE(testing::piece(game.view, 3)->geometry(), QRect(8, 61, 107, 107));
+        QCOMPARE(testing::solutionButton(game.view)->geometry(), QRect(72, 240, 65, 25));
+        QCOMPARE(testing::scrollBar(game.view)->geometry(), QRect(144, 240, 129, 25));
+        QCOMPARE(testing::counter(game.view)->text(), "0");
+        const QImage orange = testing::piece(game.view, 5)->grab().toImage();
+        QCOMPARE(orange.pixelColor(orange.width() / 2, 3), QColor(255, 128, 0));  // its face, beside the caption
+        QCOMPARE(testing::piece(game.view, 5)->text(), "5");
+        QVERIFY(!testing::scrollBar(game.view)->isEnabled());
+        QVERIFY(!testing::fondoBot(game.view)->isVisible());
+        QVERIFY(!testing::marker(game.view, 0)->isVisible());
     }
 
     void tabOrderAndStacking()
@@ -199,8 +201,8 @@ private slots:
         ShownGame game;
         QList<QWidget *> expected;
         for (int i : {6, 9, 5, 0, 1, 2, 7, 8, 4, 3})
-            expected << game.view.piece(i);
-        expected << game.view.solutionButton() << game.view.fondoBot() << game.view.scrollBar();
+            expected << testing::piece(game.view, i);
+        expected << testing::solutionButton(game.view) << testing::fondoBot(game.view) << testing::scrollBar(game.view);
         QList<QWidget *> order{expected.first()};
         for (QWidget *w = expected.first()->nextInFocusChain(); order.size() < expected.size(); w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
@@ -208,9 +210,9 @@ private slots:
         QCOMPARE(order, expected);
 
         // The pieces lie in front of the black background, the markers in front of the board's.
-        const QObjectList children = game.view.clientArea()->children();
-        QVERIFY(children.indexOf(game.view.fondoBot()) < children.indexOf(game.view.piece(0)));
-        QVERIFY(children.indexOf(game.view.marker(0)) < children.indexOf(game.view.fondoBot()));
+        const QObjectList children = testing::clientArea(game.view)->children();
+        QVERIFY(children.indexOf(testing::fondoBot(game.view)) < children.indexOf(testing::piece(game.view, 0)));
+        QVERIFY(children.indexOf(testing::marker(game.view, 0)) < children.indexOf(testing::fondoBot(game.view)));
     }
 
     // A focus request is handed over once: drawing again leaves the focus where it went.
@@ -218,12 +220,12 @@ private slots:
     {
         ShownGame game;
         QVERIFY(QTest::qWaitForWindowActive(&game.view));
-        game.clickAt(centreOf(game.view.piece(4)));
-        QVERIFY(game.view.solutionButton()->hasFocus());
-        game.view.piece(0)->setFocus();
+        game.clickAt(centreOf(testing::piece(game.view, 4)));
+        QVERIFY(testing::solutionButton(game.view)->hasFocus());
+        testing::piece(game.view, 0)->setFocus();
         game.view.render();
         game.view.render();
-        QVERIFY(game.view.piece(0)->hasFocus());
+        QVERIFY(testing::piece(game.view, 0)->hasFocus());
         QCOMPARE(game.view.windowTitle(), "Trabadillo 1.0");
     }
 
@@ -243,13 +245,13 @@ private slots:
         QFETCH(int, piece);
         QFETCH(QColor, face);
         ShownGame game;
-        const QImage screen = game.view.clientArea()->grab().toImage();
-        const QRect drawn = game.view.piece(piece)->geometry();
+        const QImage screen = testing::clientArea(game.view)->grab().toImage();
+        const QRect drawn = testing::piece(game.view, piece)->geometry();
         QCOMPARE(QColor(screen.pixel(drawn.topLeft() + QPoint(4, 4))), face);
         QCOMPARE(QColor(screen.pixel(drawn.bottomRight() - QPoint(4, 4))), face);
-        QCOMPARE(game.view.piece(piece)->font().weight(), QFont::Bold);
-        QCOMPARE(game.view.piece(piece)->font().pointSizeF(), 13.5);
-        QCOMPARE(game.view.counter()->font(), game.view.piece(piece)->font());
+        QCOMPARE(testing::piece(game.view, piece)->font().weight(), QFont::Bold);
+        QCOMPARE(testing::piece(game.view, piece)->font().pointSizeF(), 13.5);
+        QCOMPARE(testing::counter(game.view)->font(), testing::piece(game.view, piece)->font());
         // Column 4, row 2 is free at the start.
         QCOMPARE(QColor(screen.pixel(QPoint(2520 + 400, 920 + 400) / 15)), QColor(64, 64, 64));
     }
@@ -258,7 +260,7 @@ private slots:
     void drawnAsDesigned()
     {
         ShownGame game;
-        const QImage counter = game.view.counter()->grab().toImage();
+        const QImage counter = testing::counter(game.view)->grab().toImage();
         QCOMPARE(QColor(counter.pixel(3, counter.height() / 2)), QColor(Qt::white));
         int menus = 0;
         for (QAction *entry : game.view.menuBar()->actions()) {
@@ -292,24 +294,24 @@ private slots:
     void clickSlidesThePieceOnScreen()
     {
         ShownGame game;
-        game.clickAt(centreOf(game.view.piece(4)));
+        game.clickAt(centreOf(testing::piece(game.view, 4)));
         QCOMPARE(game.form.Command1[4].Left, 2520);
-        QCOMPARE(game.view.piece(4)->geometry(), QRect(168, 61, 53, 107));
-        QCOMPARE(game.view.counter()->text(), "1");
-        QVERIFY(game.view.solutionButton()->hasFocus());
+        QCOMPARE(testing::piece(game.view, 4)->geometry(), QRect(168, 61, 53, 107));
+        QCOMPARE(testing::counter(game.view)->text(), "1");
+        QVERIFY(testing::solutionButton(game.view)->hasFocus());
     }
 
     void markersAppearAndTakeTheClick()
     {
         ShownGame game;
-        game.clickAt(centreOf(game.view.piece(5)));
-        game.clickAt(centreOf(game.view.piece(6)));
-        QVERIFY(game.view.marker(0)->isVisible() && game.view.marker(1)->isVisible());
-        QCOMPARE(game.view.marker(1)->geometry().topLeft(), QPoint(221, 61));
-        game.clickAt(centreOf(game.view.marker(1)));
-        QCOMPARE(game.view.piece(6)->geometry().topLeft(), QPoint(221, 61));
-        QVERIFY(!game.view.marker(0)->isVisible() && !game.view.marker(1)->isVisible());
-        QCOMPARE(game.view.counter()->text(), "2");
+        game.clickAt(centreOf(testing::piece(game.view, 5)));
+        game.clickAt(centreOf(testing::piece(game.view, 6)));
+        QVERIFY(testing::marker(game.view, 0)->isVisible() && testing::marker(game.view, 1)->isVisible());
+        QCOMPARE(testing::marker(game.view, 1)->geometry().topLeft(), QPoint(221, 61));
+        game.clickAt(centreOf(testing::marker(game.view, 1)));
+        QCOMPARE(testing::piece(game.view, 6)->geometry().topLeft(), QPoint(221, 61));
+        QVERIFY(!testing::marker(game.view, 0)->isVisible() && !testing::marker(game.view, 1)->isVisible());
+        QCOMPARE(testing::counter(game.view)->text(), "2");
     }
 
     // The menus as drawn: in edit mode "Guardar" is greyed and "Editar" reads "Editando",
@@ -346,12 +348,12 @@ private slots:
         auto *mark = game.view.findChild<FocusMark *>();
         QVERIFY(mark);
         QVERIFY(!mark->isVisible());
-        game.view.fondoBot()->setFocus(Qt::TabFocusReason);
+        testing::fondoBot(game.view)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(mark->isVisible());
-        QCOMPARE(mark->geometry(), game.view.fondoBot()->geometry());
-        const QWidgetList stack = game.view.clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(mark->geometry(), testing::fondoBot(game.view)->geometry());
+        const QWidgetList stack = testing::clientArea(game.view)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < kPieceCount; ++i)
-            QVERIFY(stack.indexOf(mark) > stack.indexOf(game.view.piece(i)));
+            QVERIFY(stack.indexOf(mark) > stack.indexOf(testing::piece(game.view, i)));
 
         // Drawn alone on either ground: a quarter of its edge at least must stand out from it.
         const int edge = 2 * (mark->width() + mark->height());
@@ -368,22 +370,22 @@ private slots:
                     standing += standsOut(drawn.pixelColor(x, y));
             QVERIFY2(standing >= edge / 4, qPrintable(ground.name()));
         }
-        game.view.solutionButton()->setFocus(Qt::TabFocusReason);
+        testing::solutionButton(game.view)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!mark->isVisible());
     }
 
     void scrollBarArrowStepsOnce()
     {
         ShownGame game;
-        game.clickAt(centreOf(game.view.solutionButton()));
-        QScrollBar *bar = game.view.scrollBar();
+        game.clickAt(centreOf(testing::solutionButton(game.view)));
+        QScrollBar *bar = testing::scrollBar(game.view);
         QVERIFY(bar->isEnabled());
-        QVERIFY(!game.view.solutionButton()->isEnabled());
+        QVERIFY(!testing::solutionButton(game.view)->isEnabled());
         const QPoint rightArrow(bar->geometry().right() - 3, bar->geometry().center().y());
         for (int step = 1; step <= 3; ++step) {
             game.clickAt(rightArrow);
             QCOMPARE(bar->value(), step);
-            QCOMPARE(game.view.counter()->text(), QString::number(step));
+            QCOMPARE(testing::counter(game.view)->text(), QString::number(step));
         }
         QCOMPARE(game.form.ShownStep, 3);
         QCOMPARE(game.form.Command1[9].Top, 1720);  // moves 1 to 3 took 6 left and 9 up
@@ -398,7 +400,7 @@ private slots:
             game.form.setHScroll1Value(step);
         game.view.render();
         const auto before = game.positions();
-        QScrollBar *bar = game.view.scrollBar();
+        QScrollBar *bar = testing::scrollBar(game.view);
 
         QStyleOptionSlider option;
         option.initFrom(bar);
@@ -423,7 +425,7 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QVERIFY(changes.first().first().toInt() > 6);
         QCOMPARE(bar->value(), 5);
-        QCOMPARE(game.view.counter()->text(), "5");
+        QCOMPARE(testing::counter(game.view)->text(), "5");
         QCOMPARE(game.positions(), before);
     }
 
@@ -431,18 +433,18 @@ private slots:
     {
         ShownGame game;
         game.command("MnuPrepara")->trigger();  // "Editar"
-        QVERIFY(game.view.fondoBot()->isVisible());
-        QCOMPARE(game.view.piece(9)->text(), "");
+        QVERIFY(testing::fondoBot(game.view)->isVisible());
+        QCOMPARE(testing::piece(game.view, 9)->text(), "");
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {  // grabbed 150 twips inside
             QCOMPARE(game.form.DragPiece, 9);
             // X = 170 px = 2550 twips: wanted Left 2550 + 100 - 150 = 2500, snapped to 2520.
-            QVERIFY(dropOn(game.view.fondoBot(), QPoint(170, 60), data));
+            QVERIFY(dropOn(testing::fondoBot(game.view), QPoint(170, 60), data));
         });
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(game.form.Command1[9].Left, 2520);
         QCOMPARE(game.form.Command1[9].Top, 920);
-        QCOMPARE(game.view.piece(9)->geometry(), QRect(168, 61, 53, 54));
+        QCOMPARE(testing::piece(game.view, 9)->geometry(), QRect(168, 61, 53, 54));
     }
 
     void rightPressUncoversThePieceUnderneath()
@@ -450,22 +452,22 @@ private slots:
         ShownGame game;
         game.command("MnuPrepara")->trigger();
         drag(game, 6, QPoint(10, 10), [&](const QMimeData *data) {
-            QVERIFY(dropOn(game.view.piece(5), QPoint(10, 10), data));  // 6 onto 5's cell, in front of it
+            QVERIFY(dropOn(testing::piece(game.view, 5), QPoint(10, 10), data));  // 6 onto 5's cell, in front of it
         });
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(game.form.Command1[6].Top, 920);
-        QWidget *client = game.view.clientArea();
-        const QPoint shared = game.view.piece(5)->geometry().center();
-        QCOMPARE(client->childAt(shared), game.view.piece(6));
+        QWidget *client = testing::clientArea(game.view);
+        const QPoint shared = testing::piece(game.view, 5)->geometry().center();
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 6));
 
         QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
         QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
-        QCOMPARE(client->childAt(shared), game.view.piece(5));
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 5));
 
         QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
         QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
-        QCOMPARE(client->childAt(shared), game.view.piece(6));
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 6));
     }
 
     // A drag from another program or another copy of the game never lands, in either mode,
@@ -476,14 +478,14 @@ private slots:
         const std::unique_ptr<QMimeData> foreign(foreignPiece());
         const auto before = game.positions();
         for (const char *mode : {"play", "edit"}) {
-            QVERIFY2(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()), mode);
-            QVERIFY2(!dropOn(game.view.fondoBot(), QPoint(170, 60), foreign.get()), mode);
+            QVERIFY2(!dropOn(testing::piece(game.view, 5), QPoint(10, 10), foreign.get()), mode);
+            QVERIFY2(!dropOn(testing::fondoBot(game.view), QPoint(170, 60), foreign.get()), mode);
             QCOMPARE(game.positions(), before);
             game.command("MnuPrepara")->trigger();  // "Editar"
         }
         game.command("MnuPrepara")->trigger();
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *) {
-            QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), foreign.get()));
+            QVERIFY(!dropOn(testing::piece(game.view, 5), QPoint(10, 10), foreign.get()));
         });
         if (QTest::currentTestFailed())
             return;
@@ -499,7 +501,7 @@ private slots:
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
             game.command("MnuPrepara")->trigger();  // "Editando": back to play
             QVERIFY(game.form.isPlayMode());
-            QVERIFY(!dropOn(game.view.piece(5), QPoint(10, 10), data));
+            QVERIFY(!dropOn(testing::piece(game.view, 5), QPoint(10, 10), data));
         });
         if (QTest::currentTestFailed())
             return;
@@ -514,26 +516,26 @@ private slots:
         ShownGame game;
         game.command("MnuPrepara")->trigger();  // "Editar"
         drag(game, 9, QPoint(10, 10), [&](const QMimeData *data) {
-            QVERIFY(dropOn(game.view.piece(8), QPoint(63, 10), data));  // onto 8's right-hand cell
+            QVERIFY(dropOn(testing::piece(game.view, 8), QPoint(63, 10), data));  // onto 8's right-hand cell
         });
         if (QTest::currentTestFailed())
             return;
-        QWidget *client = game.view.clientArea();
-        const QPoint shared = game.view.piece(9)->geometry().center();
-        QCOMPARE(client->childAt(shared), game.view.piece(9));
+        QWidget *client = testing::clientArea(game.view);
+        const QPoint shared = testing::piece(game.view, 9)->geometry().center();
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 9));
         game.form.HScroll1.Enabled = true;  // a click on a piece would end the viewer
 
-        game.clickAt(game.view.piece(8)->geometry().topLeft() + QPoint(10, 10));
-        QCOMPARE(client->childAt(shared), game.view.piece(8));
+        game.clickAt(testing::piece(game.view, 8)->geometry().topLeft() + QPoint(10, 10));
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 8));
         QCOMPARE(game.form.Command1[8].Left, 1720);
         QCOMPARE(game.form.Command1[8].Top, 2520);
-        QVERIFY(!game.view.piece(8)->isDown());
+        QVERIFY(!testing::piece(game.view, 8)->isDown());
         QVERIFY(game.form.HScroll1.Enabled);
 
         game.form.HScroll1.Enabled = false;
         QTest::mousePress(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
         QTest::mouseRelease(client->window(), Qt::RightButton, {}, client->mapTo(client->window(), shared));
-        QCOMPARE(client->childAt(shared), game.view.piece(9));
+        QCOMPARE(client->childAt(shared), testing::piece(game.view, 9));
     }
 
     // A second press soon after a click, which Qt delivers as a double click, grabs the piece
@@ -542,7 +544,7 @@ private slots:
     {
         ShownGame game;
         game.command("MnuPrepara")->trigger();  // "Editar"
-        GraphicalButton *piece = game.view.piece(9);
+        GraphicalButton *piece = testing::piece(game.view, 9);
         const QPointF at(10, 10);
         auto send = [piece](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
             const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -557,9 +559,9 @@ private slots:
             send(QEvent::MouseButtonRelease, at + QPointF(12, 0), Qt::NoButton);
         };
         bool dragged = false;
-        game.view.dragDrop()->setDragRunner([&](QDrag &drag) {
+        testing::dragDrop(game.view)->setDragRunner([&](QDrag &drag) {
             dragged = true;
-            QVERIFY(dropOn(game.view.fondoBot(), QPoint(170, 60), drag.mimeData()));
+            QVERIFY(dropOn(testing::fondoBot(game.view), QPoint(170, 60), drag.mimeData()));
         });
         doubleClick([&] { send(QEvent::MouseMove, at + QPointF(12, 0), Qt::LeftButton); });
         QVERIFY(dragged);
@@ -622,8 +624,8 @@ private slots:
     void theWheelStepsOnceANotch()
     {
         ShownGame game;
-        game.view.solutionButton()->click();
-        QScrollBar *bar = game.view.scrollBar();
+        testing::solutionButton(game.view)->click();
+        QScrollBar *bar = testing::scrollBar(game.view);
         auto turn = [bar](int angle) {
             const QPointF at = bar->rect().center();
             QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,

@@ -16,6 +16,7 @@
 #include "support/fake_desktop.h"
 #include "support/reader.h"
 #include "support/shown_game.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -70,13 +71,13 @@ Seen seen(const Game &game)
 // choose "Editar", set the solution bar's value, and a key to the board.
 void tryEverything(ShownGame &game)
 {
-    press(game.view.piece(5));
-    press(game.view.solutionButton());
+    press(testing::piece(game.view, 5));
+    press(testing::solutionButton(game.view));
     if (QAccessibleInterface *edit = editEntry(game.view))
         edit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QAccessibleInterface *bar = reader(game.view.scrollBar());
+    QAccessibleInterface *bar = reader(testing::scrollBar(game.view));
     bar->valueInterface()->setCurrentValue(1);
-    QTest::keyClick(game.view.piece(5), Qt::Key_Space);
+    QTest::keyClick(testing::piece(game.view, 5), Qt::Key_Space);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ private slots:
             QVERIFY(game.form.isModalWindowOpen());
             tryEverything(game);
             QCOMPARE(seen(game), before);
-            QCOMPARE(game.view.scrollBar()->value(), 0);  // the bar put back
+            QCOMPARE(testing::scrollBar(game.view)->value(), 0);  // the bar put back
             // The window manager's close button waits for the answer too.
             QCloseEvent close;
             QCoreApplication::sendEvent(&game.view, &close);
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(game.about.captions.size(), aboutBefore + (command == "MnuInfo"));
 
         // The same actions once the window is closed: they act again, and closing ends the game.
-        press(game.view.piece(5));
+        press(testing::piece(game.view, 5));
         QCOMPARE(game.form.Steps, 1);
         QCloseEvent close;
         QCoreApplication::sendEvent(&game.view, &close);
@@ -146,13 +147,13 @@ private slots:
         const int lastPiece = form.Solution[kSolutionSteps][0] - '0';
         Seen underTheNotice{};
         game.messageBoxes.whileShown = [&] {
-            press(game.view.solutionButton());
+            press(testing::solutionButton(game.view));
             underTheNotice = seen(game);
             QCloseEvent close;
             QCoreApplication::sendEvent(&game.view, &close);
             QVERIFY(!close.isAccepted());
         };
-        game.view.piece(lastPiece)->click();
+        testing::piece(game.view, lastPiece)->click();
         QCOMPARE(game.messageBoxes.shown.size(), 1u);
         QCOMPARE(game.messageBoxes.shown[0].text, "Felicidades!!. Lo has logrado.");
         QCOMPARE(underTheNotice.steps, kSolutionSteps);
@@ -167,20 +168,20 @@ private slots:
     {
         ShownGame game;
         const Seen start = seen(game);
-        QAccessibleInterface *bar = reader(game.view.scrollBar());
+        QAccessibleInterface *bar = reader(testing::scrollBar(game.view));
         for (int value = 1; value <= 6; ++value)
             bar->valueInterface()->setCurrentValue(value);
-        press(game.view.marker(0));  // hidden: no destination is offered
+        press(testing::marker(game.view, 0));  // hidden: no destination is offered
         QCOMPARE(seen(game), start);
-        QCOMPARE(game.view.scrollBar()->value(), 0);
+        QCOMPARE(testing::scrollBar(game.view)->value(), 0);
 
         // In the viewer "Solución" is disabled: pressing it does not start the viewer again.
-        press(game.view.solutionButton());
+        press(testing::solutionButton(game.view));
         QVERIFY(game.form.HScroll1.Enabled && !game.form.Command2.Enabled);
         bar->valueInterface()->setCurrentValue(1);
         QCOMPARE(game.form.Steps, 1);
         const Seen stepped = seen(game);
-        press(game.view.solutionButton());
+        press(testing::solutionButton(game.view));
         QCOMPARE(seen(game), stepped);
 
         // "Guardar" is disabled in edit mode.

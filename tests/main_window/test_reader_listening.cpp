@@ -21,6 +21,7 @@
 #include "qt/widgets/reader_pace.h"
 #include "qt/widgets/spoken_notice.h"
 #include "support/fake_desktop.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -46,7 +47,7 @@ struct GameWithRealBoxes {
         view.show();
         view.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&view));
-        view.piece(6)->setFocus();
+        testing::piece(view, 6)->setFocus();
     }
     QAction *command(const char *name) const { return view.findChild<QAction *>(name); }
 };
@@ -88,7 +89,7 @@ private slots:
     void aKeyTypedBeforeTheBoxAnswersIt()
     {
         GameWithRealBoxes game;
-        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
         QCOMPARE(game.form.Steps, 1);
         bool stillOpen = false;
         bool openWhenTyped = true;
@@ -110,7 +111,7 @@ private slots:
     void aKeyTypedAfterTheAnswerActsOnTheBoard()
     {
         GameWithRealBoxes game;
-        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
         QCOMPARE(game.form.Steps, 1);
         bool stillOpen = false;
         QTimer::singleShot(kReaderCatchUpMs + 100, [] {
@@ -129,12 +130,12 @@ private slots:
     void theNewsIsHeardBeforeTheBoxGoes()
     {
         GameWithRealBoxes game;
-        QTest::keyClick(game.view.piece(6), Qt::Key_Space);
+        QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
         QElapsedTimer clock;
         qint64 newsAt = -1;
         qint64 goneAt = -1;
         QObject watcher;
-        connect(game.view.notice(), &SpokenNotice::spoken, &watcher, [&] { newsAt = clock.elapsed(); });
+        connect(testing::notice(game.view), &SpokenNotice::spoken, &watcher, [&] { newsAt = clock.elapsed(); });
         bool stillOpen = false;
         QTimer::singleShot(kReaderCatchUpMs + 100, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -168,7 +169,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
         QWidget *piece = QApplication::focusWidget();
-        QCOMPARE(piece, game.view.piece(6));
+        QCOMPARE(piece, testing::piece(game.view, 6));
 
         static std::vector<QObject *> focused;
         focused.clear();

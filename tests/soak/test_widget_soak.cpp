@@ -17,6 +17,7 @@
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/design_units.h"
 #include "soak/random_player.h"
+#include "support/window_parts.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -40,8 +41,8 @@ struct WidgetWalk : RandomGame {
     }
 
     QWidget *window() { return view.window(); }
-    QPoint inWindow(QPoint clientPoint) { return view.clientArea()->mapTo(window(), clientPoint); }
-    QPoint anywhere() { return QPoint(below(view.clientArea()->width()), below(view.clientArea()->height())); }
+    QPoint inWindow(QPoint clientPoint) { return testing::clientArea(view)->mapTo(window(), clientPoint); }
+    QPoint anywhere() { return QPoint(below(testing::clientArea(view)->width()), below(testing::clientArea(view)->height())); }
 
     void act()
     {
@@ -63,10 +64,10 @@ struct WidgetWalk : RandomGame {
     // random point of the board; now and then a drag from elsewhere arrives instead.
     void drag()
     {
-        GraphicalButton *piece = view.piece(below(kPieceCount));
+        GraphicalButton *piece = testing::piece(view, below(kPieceCount));
         if (!piece->isVisible())
             return;
-        view.dragDrop()->setDragRunner([this](QDrag &drag) { dropAnywhere(drag.mimeData()); });
+        testing::dragDrop(view)->setDragRunner([this](QDrag &drag) { dropAnywhere(drag.mimeData()); });
         const QPoint grab = inWindow(piece->geometry().topLeft() + QPoint(below(piece->width()), below(piece->height())));
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), grab + QPoint(12, 12));
@@ -81,10 +82,10 @@ struct WidgetWalk : RandomGame {
     void dropAnywhere(const QMimeData *data)
     {
         const QPoint drop = anywhere();
-        QWidget *target = view.clientArea()->childAt(drop);
+        QWidget *target = testing::clientArea(view)->childAt(drop);
         if (!target || !target->acceptDrops())
             return;
-        const QPoint local = target->mapFrom(view.clientArea(), drop);
+        const QPoint local = target->mapFrom(testing::clientArea(view), drop);
         QDropEvent event(QPointF(local), Qt::MoveAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(target, &event);
     }
@@ -92,21 +93,21 @@ struct WidgetWalk : RandomGame {
     std::string widgetsOutOfStep()
     {
         for (int i = 0; i < kPieceCount; ++i) {
-            if (view.piece(i)->geometry() != pixelRect(form.Command1[i]))
+            if (testing::piece(view, i)->geometry() != pixelRect(form.Command1[i]))
                 return "piece " + std::to_string(i) + " drawn elsewhere";
-            if (view.piece(i)->text().toStdString() != form.Command1[i].Caption)
+            if (testing::piece(view, i)->text().toStdString() != form.Command1[i].Caption)
                 return "piece " + std::to_string(i) + " caption";
         }
-        if (view.counter()->text().toStdString() != form.Label3.Caption)
-            return "counter shows " + view.counter()->text().toStdString();
+        if (testing::counter(view)->text().toStdString() != form.Label3.Caption)
+            return "counter shows " + testing::counter(view)->text().toStdString();
         for (int m = 0; m < 2; ++m)
-            if (view.marker(m)->isVisible() != form.Image1[m].Visible)
+            if (testing::marker(view, m)->isVisible() != form.Image1[m].Visible)
                 return "marker visibility";
-        if (view.fondoBot()->isVisible() != form.FondoBot.Visible)
+        if (testing::fondoBot(view)->isVisible() != form.FondoBot.Visible)
             return "background button visibility";
-        if (view.scrollBar()->isEnabled() != form.HScroll1.Enabled || view.scrollBar()->value() != form.HScroll1.Value())
+        if (testing::scrollBar(view)->isEnabled() != form.HScroll1.Enabled || testing::scrollBar(view)->value() != form.HScroll1.Value())
             return "scrollbar";
-        if (view.solutionButton()->isEnabled() != form.Command2.Enabled)
+        if (testing::solutionButton(view)->isEnabled() != form.Command2.Enabled)
             return "solution button";
         return {};
     }

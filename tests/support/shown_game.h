@@ -5,6 +5,7 @@
 
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
+#include "support/window_parts.h"
 
 namespace trabadillo::testing {
 
@@ -20,7 +21,7 @@ struct ShownGame : LoadedGame {
     // A left click at a point of the client area, delivered to whatever the window shows there.
     void clickAt(QPoint point)
     {
-        QWidget *client = view.clientArea();
+        QWidget *client = testing::clientArea(view);
         QTest::mouseClick(client->window(), Qt::LeftButton, {}, client->mapTo(client->window(), point));
     }
 };

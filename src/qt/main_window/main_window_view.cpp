@@ -132,8 +132,10 @@ void MainWindowView::makeBoard()
 {
     // Created back to front: the background, the markers on it, then the buttons.
     m_fondo = new BoardBackground(m_client);
+    m_fondo->setObjectName("Fondo");
     for (int i = 0; i < 2; ++i) {
         m_markers[i] = new ClickLabel(m_client);
+        m_markers[i]->setObjectName(QString("Image1(%1)").arg(i));
         m_markers[i]->setPixmap(QPixmap(":/marker_cross.jpg"));
         m_markers[i]->setScaledContents(true);
         m_markers[i]->setReadAs(ClickLabel::ReadAs::Button);
@@ -141,10 +143,12 @@ void MainWindowView::makeBoard()
                 [this, i] { handle([&] { m_form.Image1_Click(i); }, m_form.Image1[i].Visible); });
     }
     m_fondoBot = new GraphicalButton(m_client);
+    m_fondoBot->setObjectName("FondoBot");
     m_fondoBot->setFocusPolicy(Qt::StrongFocus);
     m_fondoBot->setAccessibleName(text(kSpokenBoardName));
     for (int i = 0; i < kPieceCount; ++i) {
         m_pieces[i] = new GraphicalButton(m_client);
+        m_pieces[i]->setObjectName(QString("Command1(%1)").arg(i));
         m_pieces[i]->setFont(pieceFont());
         describeWhenAsked(m_pieces[i], [this, i] { return text(m_form.pieceDescription(i)); });
         m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
@@ -160,7 +164,9 @@ void MainWindowView::makeBoard()
 void MainWindowView::makeCounterAndSolution()
 {
     m_label2 = new QLabel(m_client);
+    m_label2->setObjectName("Label2");
     m_label3 = new StatusLabel(m_client);
+    m_label3->setObjectName("Label3");
     m_label3->setFont(pieceFont());
     m_label3->setAlignment(Qt::AlignCenter);
     m_label3->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -172,10 +178,12 @@ void MainWindowView::makeCounterAndSolution()
     m_label3->setPalette(counterColours);
 
     m_command2 = new PushButton(m_client);
+    m_command2->setObjectName("Command2");
     connect(m_command2, &QPushButton::clicked, this,
             [this] { handle([this] { m_form.Command2_Click(); }, isUsable(m_form.Command2)); });
 
     m_hScroll1 = new SolutionScrollBar(m_client);
+    m_hScroll1->setObjectName("HScroll1");
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
 }

@@ -35,15 +35,9 @@ public:
     // Draws the whole state of the game onto the widgets; the only place that does.
     void render();
 
-    GraphicalButton *piece(int index) const { return m_pieces[index]; }
-    GraphicalButton *fondoBot() const { return m_fondoBot; }
-    ClickLabel *marker(int index) const { return m_markers[index]; }
-    QLabel *counter() const { return m_label3; }
-    QPushButton *solutionButton() const { return m_command2; }
-    QScrollBar *scrollBar() const { return m_hScroll1; }
-    QWidget *clientArea() const { return m_client; }
-    BoardDragDrop *dragDrop() const { return m_dragDrop; }
-    SpokenNotice *notice() const { return m_notice; }
+    // Its controls carry the design's names as their object names ("Command1(6)", "Command2",
+    // "HScroll1", "FondoBot", "Label3", "Image1(0)", "Fondo"), which an accessibility tool
+    // shows as their identifiers and findChild() finds them by.
 
 protected:
     bool event(QEvent *event) override;

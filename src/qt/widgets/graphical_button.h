@@ -13,7 +13,6 @@ public:
     explicit GraphicalButton(QWidget *parent = nullptr);
 
     void setFaceColor(QColor color);
-    QColor faceColor() const { return m_faceColor; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
