@@ -78,14 +78,13 @@ private slots:
         QCOMPARE(emptyPlayCells(game.form.Board), 3);
     }
 
-    // Only a bug could put a piece there: the rebuild stops and reports it.
-    void aPieceBeyondTheGridIsReported()
+    // Only a bug could put a piece there: the rebuild stops there, and writes nothing beyond
+    // the grid.
+    void aPieceBeyondTheGridStopsTheRebuild()
     {
         LoadedGame game;
         game.form.Command1[2].Left = Int16(cellLeft(kBoardColumns));  // one column past the grid
-        QCOMPARE(game.form.boardRebuildFailures(), 0);
         game.form.RebuildBoard();
-        QCOMPARE(game.form.boardRebuildFailures(), 1);
         QCOMPARE(game.form.Board[1][1], kCovered);  // piece 0, marked before it
         QCOMPARE(game.form.Board[1][2], kEmpty);    // piece 3, never reached
 

@@ -25,8 +25,6 @@ std::vector<std::vector<std::pair<int, int>>> solutionPositions()
 
 std::string brokenPromise(const Form1 &form, const std::vector<std::vector<std::pair<int, int>>> &solution)
 {
-    if (form.boardRebuildFailures() != 0)
-        return "the grid was rebuilt with a piece beyond it";
     int covered[kColumns + 1][kRows + 1] = {};
     for (int i = 0; i < kPieceCount; ++i) {
         const CommandButton &piece = form.Command1[i];

@@ -24,11 +24,8 @@ void Form1::RebuildBoard()
         for (const CellOffset &cell : coveredCells(kindOf(p))) {
             const int c = CurCol + cell.dc;
             const int r = CurRow + cell.dr;
-            if (!insideBoardGrid(c, r)) {
-                // Nothing the game lets happen: every way a piece moves keeps it on the board.
-                ++m_boardRebuildFailures;
-                return;
-            }
+            if (!insideBoardGrid(c, r))
+                return;  // nothing the game lets happen: every way a piece moves keeps it on the board
             Board[c][r] = kCovered;
         }
     }

@@ -69,7 +69,7 @@ public:
 
     // The procedures the handlers share; they talk through the state variables.
     // A piece that would mark a cell beyond the grid ends the rebuild, the cells marked before
-    // it staying, and counts in boardRebuildFailures().
+    // it staying.
     void RebuildBoard();
     void LocatePiece();
     void AddCandidate();
@@ -84,10 +84,6 @@ public:
     SavedPosition savedPosition() const;
     // The cells the pieces stand on.
     Position position() const;
-
-    // How many rebuilds of the grid met a piece beyond it: the one report of it, which the
-    // tests watch, since the game never lets a piece get there.
-    int boardRebuildFailures() const { return m_boardRebuildFailures; }
 
     bool isPlayMode() const { return MnuPrepara.Caption == kPlayModeCaption; }
 
@@ -126,7 +122,6 @@ private:
     int m_command2FocusRequests = 0;
     bool m_focusStaysByKeys = false;  // while a key slides a piece: the focus is left where it is
     Announcement m_announcement;
-    int m_boardRebuildFailures = 0;
 };
 
 }  // namespace trabadillo
