@@ -40,12 +40,18 @@ QMargins plausibleFrame(QMargins frame, QSize client, const QRect &screen)
     return fits ? frame : QMargins();
 }
 
+// The free area of the screen the window is on (the primary one before it has one).
+QRect freeAreaOf(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
 // Moves `window` so that its client area with `frame` around it is centred on `area`, and the
 // whole of it lies on the screen's free area (the title bar first, where it cannot all fit).
 void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
 {
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen->availableGeometry();
+    const QRect free = freeAreaOf(window);
     frame = plausibleFrame(frame, window.size(), free);
     QRect framed(QPoint(), window.size().grownBy(frame));
     framed.moveCenter(area.center());
@@ -81,9 +87,8 @@ protected:
         // nothing, as much as the window is large): only a frame that can be one counts.
         if (watched == m_window.windowHandle()
             && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
-            const QScreen *screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
             const QMargins frame
-                = plausibleFrame(m_window.windowHandle()->frameMargins(), m_window.size(), screen->availableGeometry());
+                = plausibleFrame(m_window.windowHandle()->frameMargins(), m_window.size(), freeAreaOf(m_window));
             if (!frame.isNull()) {
                 watched->removeEventFilter(this);
                 if (frame != m_assumedFrame)

@@ -13,7 +13,6 @@
 #include "qt/desktop/fixed_size_window.h"
 #include "qt/widgets/focus_back_from_menus.h"
 #include "qt/widgets/reader_pace.h"
-#include "qt/widgets/spoken_notice.h"
 
 namespace trabadillo {
 

@@ -6,9 +6,7 @@
 
 // How a sentence reaches the reader. Qt 6.8 has announcements of its own, which Orca speaks as
 // they are. Before it, an object of role notification that comes into view is the one way that
-// Orca speaks: it drops a changed name or description unless it belongs to the focus. The
-// Orca that comes with Qt 6.8 (Debian 13) also reads a message box by its description, which
-// the older one would say twice beside the box's text.
+// Orca speaks: it drops a changed name or description unless it belongs to the focus.
 #define TRABADILLO_QT_ANNOUNCES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 namespace trabadillo {
