@@ -82,6 +82,9 @@ asked() {
 hear "Trabadillo 1.0. Email: tb@example.org. Web: example.org" 60 || fail "the splash was not named"
 step Escape "Solución"
 step Tab "Ficha 6"
+shown_in_braille "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda" \
+    || fail "the focused piece's shape, cells and ways are not on the braille display: $(tail -n 1 "$braille")"
+echo "the focused piece's shape, cells and ways on the braille display: shown"
 first space "Ficha 6 a columna 4, fila 3. Pasos: 1"
 shown_in_braille "Ficha 6 a columna 4, fila 3. Pasos: 1" || fail "the move's news never reached the braille display"
 echo "the move's news on the braille display: shown"

@@ -86,7 +86,21 @@ template <typename StandsOut> bool bandStandsOut(StandsOut standsOut, int x, int
 }
 
 QString name(QObject *object) { return reader(object)->text(QAccessible::Name); }
-QString description(QObject *object) { return reader(object)->text(QAccessible::Description); }
+
+// What a reader is told of a control besides its name: its description, or where buttons are
+// captioned, what its caption adds to the name ("Ficha 6, pequeña, ...").
+QString description(QObject *object)
+{
+    QAccessibleInterface *control = reader(object);
+    const auto labels = control->relations(QAccessible::Label);
+    if (labels.isEmpty())
+        return control->text(QAccessible::Description);
+    if (!control->text(QAccessible::Description).isEmpty())
+        return "both a caption and a description";
+    const QString caption = labels.first().first->text(QAccessible::Name);
+    const QString named = control->text(QAccessible::Name) + ", ";
+    return caption.startsWith(named) ? caption.mid(named.size()) : "a caption without the name: " + caption;
+}
 
 // What the game hands a screen reader while it lives, in order: each focus change (as Qt
 // tells a reader of it) and each sentence of news.

@@ -150,7 +150,6 @@ void MainWindowView::makeBoard()
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setObjectName(QString("Command1(%1)").arg(i));
         m_pieces[i]->setFont(pieceFont());
-        describeWhenAsked(m_pieces[i], [this, i] { return text(m_form.pieceDescription(i)); });
         m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
         // The mouse hands the focus to "Solución"; the keys and a screen reader keep it here.
         connect(m_pieces[i], &QPushButton::clicked, this, [this, i] {
@@ -275,8 +274,10 @@ void MainWindowView::drawBoard(std::vector<Usable> &usable)
         usable.push_back({button, state.Enabled, state.Visible});
     };
     drawButton(m_fondoBot, form.FondoBot);
-    for (int i = 0; i < kPieceCount; ++i)
+    for (int i = 0; i < kPieceCount; ++i) {
         drawButton(m_pieces[i], form.Command1[i]);
+        describe(m_pieces[i], text(form.pieceDescription(i)));
+    }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
     m_boardFocusMark->raise();

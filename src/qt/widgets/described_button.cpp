@@ -1,6 +1,7 @@
 #include "qt/widgets/described_button.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPushButton>
 
 #include "qt/widgets/accessibility_calls.h"
@@ -10,28 +11,55 @@ namespace trabadillo {
 namespace {
 
 // Holds the button's description, as a child of the button, so that it goes with it.
-class DescriptionSource : public QObject {
+class DescriptionHolder : public QObject {
 public:
-    DescriptionSource(QPushButton *button, std::function<QString()> description)
-        : QObject(button)
-        , describe(std::move(description))
-    {
-    }
-    const std::function<QString()> describe;
+    explicit DescriptionHolder(QPushButton *button) : QObject(button) {}
+    QString description;
 };
+
+DescriptionHolder *holderOf(const QPushButton *button)
+{
+    for (QObject *child : button->children())
+        if (auto *holder = dynamic_cast<DescriptionHolder *>(child))
+            return holder;
+    return nullptr;
+}
+
+// The label that names its buddy, the button; never drawn.
+class Caption : public QLabel {
+public:
+    explicit Caption(QPushButton *button) : QLabel(button->parentWidget())
+    {
+        setObjectName(button->objectName() + " caption");
+        setTextFormat(Qt::PlainText);
+        setBuddy(button);
+        hide();
+    }
+};
+
+// The caption beside `button` in its parent, if it has one yet.
+QLabel *captionOf(const QPushButton *button)
+{
+    if (!button->parentWidget())
+        return nullptr;
+    for (QObject *sibling : button->parentWidget()->children())
+        if (auto *caption = dynamic_cast<Caption *>(sibling); caption && caption->buddy() == button)
+            return caption;
+    return nullptr;
+}
 
 class DescribedButton : public QAccessibleWidget {
 public:
-    DescribedButton(QPushButton *button, const DescriptionSource *source)
+    DescribedButton(QPushButton *button, const DescriptionHolder *holder)
         : QAccessibleWidget(button, QAccessible::Button)
-        , m_source(source)
+        , m_holder(holder)
     {
     }
     QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return m_source->describe();
+            return TRABADILLO_CAPTIONED_BUTTONS ? QString() : m_holder->description;
         const QString own = QAccessibleWidget::text(t);
         return t == QAccessible::Name && own.isEmpty() ? button()->text() : own;
     }
@@ -54,7 +82,7 @@ public:
     }
 
 private:
-    const DescriptionSource *m_source;
+    const DescriptionHolder *m_holder;
 };
 
 QAccessibleInterface *describedButtons(const QString &, QObject *object)
@@ -62,19 +90,31 @@ QAccessibleInterface *describedButtons(const QString &, QObject *object)
     auto *button = qobject_cast<QPushButton *>(object);
     if (!button)
         return nullptr;
-    for (const QObject *child : button->children())
-        if (const auto *source = dynamic_cast<const DescriptionSource *>(child))
-            return new DescribedButton(button, source);
-    return nullptr;
+    const DescriptionHolder *holder = holderOf(button);
+    return holder ? new DescribedButton(button, holder) : nullptr;
+}
+
+void caption(QPushButton *button, const QString &description)
+{
+    QLabel *caption = captionOf(button);
+    if (!caption)
+        caption = new Caption(button);
+    const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+    caption->setText(description.isEmpty() ? name : name + ", " + description);
 }
 
 }  // namespace
 
-void describeWhenAsked(QPushButton *button, std::function<QString()> description)
+void describe(QPushButton *button, const QString &description)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(describedButtons), true);
     Q_UNUSED(factoryInstalled);
-    new DescriptionSource(button, std::move(description));
+    DescriptionHolder *holder = holderOf(button);
+    if (!holder)
+        holder = new DescriptionHolder(button);
+    holder->description = description;
+    if (TRABADILLO_CAPTIONED_BUTTONS)
+        caption(button, description);
 }
 
 }  // namespace trabadillo

@@ -1,18 +1,24 @@
-// A piece's button as a screen reader knows it: its description is made when the reader asks
-// for it, from the game as it is then, and is never announced as changed. A reader speaks every
-// change of the focused control's description, and a move changes the focused piece's: that
-// would come before the move's own news, which already says it.
+// A piece's button as a screen reader knows it. Its name is short ("Ficha 6"); what it is and
+// where ("pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda") is its description, and
+// a move changes the description without telling the reader: a changed description of the
+// focused control is spoken, before the move's own news that already says it.
+//
+// Debian 12's Orca shows a button's label and name on braille but never its description: there
+// the description is also put in a caption, a hidden label that names the button, so that a
+// player reading braille gets what a listening one hears. Debian 13's Orca shows descriptions,
+// and would show the caption and the name twice over.
 #pragma once
 
-#include <functional>
-
 #include <QString>
+#include <QtGlobal>
+
+#define TRABADILLO_CAPTIONED_BUTTONS (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
 
 class QPushButton;
 
 namespace trabadillo {
 
-// Before the reader first looks at `button`.
-void describeWhenAsked(QPushButton *button, std::function<QString()> description);
+// At every drawing of `button`.
+void describe(QPushButton *button, const QString &description);
 
 }  // namespace trabadillo
