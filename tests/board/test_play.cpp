@@ -1,8 +1,12 @@
 // Sliding pieces by clicking them, the two destination markers, the counter and the win.
 #include <QTest>
 
+#include <algorithm>
+
 #include "support/fake_desktop.h"
 #include "core/board/directions.h"
+#include "core/board/position.h"
+#include "core/board/sliding.h"
 #include "support/game_checks.h"
 #include "support/layouts.h"
 
@@ -10,6 +14,7 @@ using namespace trabadillo;
 using namespace trabadillo::testing;
 
 Q_DECLARE_METATYPE(trabadillo::PieceKind)
+Q_DECLARE_METATYPE(trabadillo::Cell)
 
 namespace {
 
@@ -62,6 +67,51 @@ private slots:
         QFETCH(std::vector<CellOffset>, cells);
         const CellList probe = probeCells(kind, direction);
         QCOMPARE(std::vector<CellOffset>(probe.begin(), probe.end()), cells);
+    }
+
+    // The one rule a click, the reader's texts and the arrow keys ask: every cell newly covered
+    // must be free, as the asker counts free cells. Piece 1 is wide (its top-left cell at
+    // column 3, row 1), piece 4 tall (column 3, rows 2 and 3), piece 3 the big one.
+    void aPieceSlidesWhenEveryNewlyCoveredCellIsFree_data()
+    {
+        using Cells = std::vector<Cell>;
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<Cell>("at");
+        QTest::addColumn<Cells>("free");
+        QTest::addColumn<std::vector<int>>("ways");
+        QTest::newRow("nothing free") << 4 << Cell{3, 2} << Cells{} << std::vector<int>{};
+        QTest::newRow("tall up: one cell") << 4 << Cell{3, 2} << Cells{{3, 1}} << std::vector<int>{kUp};
+        QTest::newRow("tall left: one of two cells") << 4 << Cell{3, 2} << Cells{{2, 2}} << std::vector<int>{};
+        QTest::newRow("tall left: both cells") << 4 << Cell{3, 2} << Cells{{2, 2}, {2, 3}} << std::vector<int>{kLeft};
+        QTest::newRow("wide down: both cells") << 1 << Cell{3, 1} << Cells{{3, 2}, {4, 2}} << std::vector<int>{kDown};
+        QTest::newRow("wide: right and up") << 1 << Cell{3, 2} << Cells{{5, 2}, {3, 1}, {4, 1}}
+                                            << std::vector<int>{kRight, kUp};
+        QTest::newRow("big down: cells it already covers do not count") << 3 << Cell{1, 2} << Cells{{1, 4}, {2, 4}}
+                                                                        << std::vector<int>{kDown};
+    }
+    void aPieceSlidesWhenEveryNewlyCoveredCellIsFree()
+    {
+        QFETCH(int, piece);
+        QFETCH(Cell, at);
+        QFETCH(std::vector<Cell>, free);
+        QFETCH(std::vector<int>, ways);
+        const CellIsFree isFree = [&free](int column, int row) {
+            return std::find(free.begin(), free.end(), Cell{column, row}) != free.end();
+        };
+        QCOMPARE(slideDirections(piece, at, isFree), ways);
+        QVERIFY(!canSlide(piece, at, 4, [](int, int) { return true; }));  // no such direction
+    }
+
+    // A position counts a cell free when it lies on the board and no piece covers it: at the
+    // start piece 6 (column 5, row 3) may go only left, and the edge stops piece 9.
+    void aPositionsFreeCellsAreOnTheBoardAndUncovered()
+    {
+        const Position start = startPosition();
+        QCOMPARE(freeDirections(start, 6), std::vector<int>{kLeft});
+        QCOMPARE(freeDirections(start, 9), std::vector<int>{});
+        QCOMPARE(freeDirections(start, 3), std::vector<int>{});
+        Position moved = afterMove(start, 6, kLeft);
+        QCOMPARE(freeDirections(moved, 6), (std::vector<int>{kRight, kUp}));
     }
 
     void clickInStartLayout_data()

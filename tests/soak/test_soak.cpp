@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "soak/random_player.h"
-#include "support/two_models.h"
+#include "support/grid_and_position.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -104,8 +104,8 @@ private slots:
                 std::string broken = walk.act();
                 if (broken.empty())
                     broken = brokenPromise(walk.form, solution);
-                if (broken.empty() && n % 1000 == 0)  // a few hundred games of probing each time
-                    broken = whereTheModelsDisagree(walk.form);
+                if (broken.empty())
+                    broken = whereGridAndPositionDiffer(walk.form);
                 if (!broken.empty())
                     QFAIL(qPrintable(QString("seed %1, action %2: %3").arg(seed).arg(n).arg(QString::fromStdString(broken))));
             }

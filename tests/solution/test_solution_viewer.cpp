@@ -4,7 +4,7 @@
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 #include "support/layouts.h"
-#include "support/two_models.h"
+#include "support/grid_and_position.h"
 
 using namespace trabadillo;
 using namespace trabadillo::testing;
@@ -81,15 +81,15 @@ private slots:
         QVERIFY(game.form.Board == startBoard);
     }
 
-    // At every position of the built-in solution, the grid a click moves by and the position
-    // value the screen reader speaks from agree on the free cells and on every piece's ways.
-    void theTwoModelsAgreeAlongTheSolution()
+    // At every position of the built-in solution, the grid a click reads and the position the
+    // screen reader speaks from see the same free cells.
+    void theGridAndThePositionSeeTheSameFreeCellsAlongTheSolution()
     {
         LoadedGame game;
         game.form.Command2_Click();
         for (int step = 0; step <= kSolutionSteps; ++step) {
             game.form.setHScroll1Value(step);
-            const std::string disagreement = whereTheModelsDisagree(game.form);
+            const std::string disagreement = whereGridAndPositionDiffer(game.form);
             QVERIFY2(disagreement.empty(), qPrintable(QString("step %1: %2").arg(step).arg(disagreement.c_str())));
         }
     }

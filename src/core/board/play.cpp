@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/board/directions.h"
+#include "core/board/sliding.h"
 
 namespace trabadillo {
 
@@ -17,18 +18,14 @@ void Form1::Command1_Click(int Index)
     CandidateCount = 0;
     Candidates[1] = 0;
 
-    const PieceKind kind = kindOf(Index);
+    const CellIsFree gridIsFree = [this](int column, int row) {
+        return insideBoardGrid(column, row) && Board[column][row] == kEmpty;
+    };
     for (Direction = 0; Direction <= 3; ++Direction) {
         SetDirection(Direction);
         CurPiece = static_cast<Int16>(Index);
         LocatePiece();
-        bool free = true;
-        for (const CellOffset &cell : probeCells(kind, Direction)) {
-            const int c = CurCol + cell.dc;
-            const int r = CurRow + cell.dr;
-            free = free && insideBoardGrid(c, r) && Board[c][r] == kEmpty;
-        }
-        if (free)
+        if (canSlide(Index, {CurCol, CurRow}, Direction, gridIsFree))
             AddCandidate();
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/board/directions.h"
 #include "core/board/geometry.h"
+#include "core/board/sliding.h"
 
 namespace trabadillo {
 
@@ -71,19 +72,10 @@ Position afterMove(Position position, int piece, int direction)
 std::vector<int> freeDirections(const Position &position, int piece)
 {
     const Coverage coverage = coverageOf(position);
-    const Cell at = position.pieces[piece];
-    std::vector<int> directions;
-    for (int direction = 0; direction < int(kDirections.size()); ++direction) {
-        bool free = true;
-        for (const CellOffset &cell : probeCells(kindOf(piece), direction)) {
-            const int column = at.column + cell.dc;
-            const int row = at.row + cell.dr;
-            free = free && onBoard(column, row) && coverage.pieces[column][row] == 0;
-        }
-        if (free)
-            directions.push_back(direction);
-    }
-    return directions;
+    return slideDirections(piece, position.pieces[piece],
+                           [&coverage](int column, int row) {
+                               return onBoard(column, row) && coverage.pieces[column][row] == 0;
+                           });
 }
 
 std::vector<Cell> freeCells(const Position &position)

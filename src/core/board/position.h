@@ -1,12 +1,7 @@
-// A position of the game as a plain value: the cell of each piece's top-left corner. The
-// rules of sliding as pure functions of it, free of the window's state, for the screen
-// reader's texts and for anything that reasons about positions.
-//
-// A click moves by the grid Board that RebuildBoard makes from the pieces' buttons, as the
-// window always has, and asks isWon() of the position it made: the win has one rule, here.
-// In play the grid and these functions must agree on the free cells and on the ways each
-// piece can go, or the reader would announce a move the click does not make; the tests check
-// that along the built-in solution and in the random walks.
+// A position of the game as a plain value: the cell of each piece's top-left corner, and what
+// follows from it, free of the window's state, for the screen reader's texts and for anything
+// that reasons about positions. Whether a piece can slide is the one rule in sliding.h, asked
+// here with the position's cells and by a click with the window's grid.
 #pragma once
 
 #include <array>
@@ -39,8 +34,8 @@ bool isWon(const Position &position);
 // The position after `piece` has slid one cell in `direction`, whether or not it could.
 Position afterMove(Position position, int piece, int direction);
 
-// The directions (their codes, in code order) in which `piece` can slide one cell: every cell
-// it would newly cover lies on the board and is covered by no piece.
+// The directions (their codes, in code order) in which `piece` can slide one cell, any cell
+// that no piece covers counting as free.
 std::vector<int> freeDirections(const Position &position, int piece);
 
 // The cells of the board that no piece covers, column by column.

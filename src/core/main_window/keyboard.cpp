@@ -4,6 +4,7 @@
 #include "core/main_window/form1.h"
 
 #include "core/board/directions.h"
+#include "core/board/sliding.h"
 
 namespace trabadillo {
 
@@ -66,13 +67,14 @@ void Form1::Command1_KeyDown(int Index, int &KeyCode, int Shift)
 
 int Form1::markerInDirection(int direction) const
 {
+    // The marker whose cell, were it the only free one, would let the piece slide that way.
     const CommandButton &piece = Command1[PendingPiece];
-    const int column = cellIndexOf(Int16(piece.Left));
-    const int row = cellIndexOf(Int16(piece.Top));
-    for (const CellOffset &cell : probeCells(kindOf(PendingPiece), direction))
-        for (int m = 0; m < int(Image1.size()); ++m)
-            if (cellIndexOf(Int16(Image1[m].Left)) == column + cell.dc && cellIndexOf(Int16(Image1[m].Top)) == row + cell.dr)
-                return m;
+    const Cell at{cellIndexOf(Int16(piece.Left)), cellIndexOf(Int16(piece.Top))};
+    for (int m = 0; m < int(Image1.size()); ++m) {
+        const Cell marker{cellIndexOf(Int16(Image1[m].Left)), cellIndexOf(Int16(Image1[m].Top))};
+        if (canSlide(PendingPiece, at, direction, [&marker](int column, int row) { return Cell{column, row} == marker; }))
+            return m;
+    }
     return -1;
 }
 
