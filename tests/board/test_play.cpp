@@ -138,7 +138,7 @@ private slots:
         Form1 &form = game.form;
         form.HScroll1.Enabled = true;
         form.Command2.Enabled = false;
-        const int focusRequests = form.command2FocusRequests();
+        game.takeEffects();
 
         form.Command1_Click(piece);
 
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
         QVERIFY(!form.HScroll1.Enabled);
         QVERIFY(form.Command2.Enabled);
-        QCOMPARE(form.command2FocusRequests(), focusRequests + 1);
+        QVERIFY(game.takeEffects().focusToCommand2);
         QVERIFY(game.messageBoxes.shown.empty());
     }
 
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(keyCode, key);  // no choice open: the key goes on to the control
 
         offerSixLeftOrUp(form);
-        const int focusRequests = form.command2FocusRequests();
+        game.takeEffects();
         keyCode = key;
         form.Form_KeyDown(keyCode, 0);
         QCOMPARE(keyCode, 0);
@@ -223,7 +223,7 @@ private slots:
         const bool moved = left != 3320 || top != 1720;
         QCOMPARE(form.Steps, moved ? 2 : 1);
         QCOMPARE(form.Image1[0].Visible, !moved);
-        QCOMPARE(form.command2FocusRequests(), focusRequests);  // the arrow leaves the focus where it is
+        QVERIFY(!game.takeEffects().focusToCommand2);  // the arrow leaves the focus where it is
         QVERIFY(form.Command2.Enabled);
 
         keyCode = kKeyLeft + kKeyRight;  // not an arrow
@@ -238,14 +238,16 @@ private slots:
         LoadedGame game;
         Form1 &form = game.form;
         form.Command2.Enabled = false;
+        game.takeEffects();
         form.clickPieceByKeys(4);
         QCOMPARE(std::pair(form.Command1[4].Left, form.Steps), std::pair(2520, Int16(1)));
         QVERIFY(form.Command2.Enabled);
-        QCOMPARE(form.command2FocusRequests(), 0);
+        QVERIFY(!game.takeEffects().focusToCommand2);
         form.clickPieceByKeys(4);
         QCOMPARE(std::pair(form.Command1[4].Left, form.Steps), std::pair(1720, Int16(2)));
+        QVERIFY(!game.takeEffects().focusToCommand2);
         form.Command1_Click(4);
-        QCOMPARE(form.command2FocusRequests(), 1);
+        QVERIFY(game.takeEffects().focusToCommand2);
     }
 
     void anotherClickEndsTheChoice()

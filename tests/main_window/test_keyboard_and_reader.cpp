@@ -334,10 +334,10 @@ private slots:
             QTest::keyClick(game.focus(), key, modifier);
         QCOMPARE(bar->activeAction(), game.command("MnuPrepara"));
         QCOMPARE(game.form.Command1[9].Top, 2520);
-        const int said = game.form.announcement().count();
+        QSignalSpy said(testing::notice(game.view), &SpokenNotice::spoken);
         QTest::keyClick(game.focus(), Qt::Key_P);
         QVERIFY(!bar->activeAction());
-        QCOMPARE(game.form.announcement().count(), said + 1);
+        QCOMPARE(said.count(), 1);
     }
 
     // An entry lit only because the pointer rests on it leaves the keys with the board: the
@@ -354,7 +354,7 @@ private slots:
         QTRY_COMPARE(bar->activeAction(), game.command("MnuPrepara"));
         QTest::keyClick(game.focus(), Qt::Key_Up);
         QCOMPARE(game.form.Steps, 2);
-        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), "Ficha 6 a columna 5, fila 2. Pasos: 2");
+        QCOMPARE(testing::notice(game.view)->sentence(), "Ficha 6 a columna 5, fila 2. Pasos: 2");
     }
 
     // In edit mode Ctrl and an arrow place the focused piece a cell that way, as a drop there

@@ -52,12 +52,12 @@ private slots:
     void activationFocusesSolutionWhileItIsEnabled()
     {
         LoadedGame game;
-        const int before = game.form.command2FocusRequests();
+        game.takeEffects();
         game.form.Form_Activate();
-        QCOMPARE(game.form.command2FocusRequests(), before + 1);
+        QVERIFY(game.takeEffects().focusToCommand2);
         game.form.Command2.Enabled = false;
         game.form.Form_Activate();
-        QCOMPARE(game.form.command2FocusRequests(), before + 1);
+        QVERIFY(!game.takeEffects().focusToCommand2);
     }
 
     void exitAsksFirst_data()

@@ -122,7 +122,7 @@ private slots:
         game.command("MnuRestart")->trigger();
         QVERIFY(!stillOpen);
         QTRY_COMPARE_WITH_TIMEOUT(game.form.Steps, 1, 2000);  // restarted, then piece 6 moved
-        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), "Ficha 6 a columna 4, fila 3. Pasos: 1");
+        QCOMPARE(testing::notice(game.view)->sentence(), "Ficha 6 a columna 4, fila 3. Pasos: 1");
     }
 
     // After "Sí" the box stays until the game's news has gone out, and a moment longer: Orca

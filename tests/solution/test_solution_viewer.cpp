@@ -142,14 +142,14 @@ private slots:
         CHECKED(stepTo(game, 40));
         // At step 40 piece 9 can only slide up.
         const int top = form.Command1[9].Top;
-        const int focusRequests = form.command2FocusRequests();
+        game.takeEffects();
         form.Command1_Click(9);
         QCOMPARE(form.Command1[9].Top, top - 800);
         QVERIFY(!form.HScroll1.Enabled);
         QCOMPARE(form.HScroll1.Value(), 40);
         QCOMPARE(form.Label3.Caption, "41");
         QVERIFY(form.Command2.Enabled);
-        QCOMPARE(form.command2FocusRequests(), focusRequests + 1);
+        QVERIFY(game.takeEffects().focusToCommand2);
 
         // Opening again resets the scrollbar from 40 to 0 and puts the start back.
         const Positions start = LoadedGame().positions();

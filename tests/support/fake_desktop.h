@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,19 @@ struct Game {
     RecordingProgram program;
     MemorySavedGameFile savedGame;
     Form1 form{{messageBoxes, shell, about, program, savedGame}};
+
+    // What the window would do after the handlers run so far, as it takes it: the news comes as
+    // its sentence, made now.
+    struct TakenEffects {
+        bool focusToCommand2 = false;
+        std::optional<std::string> sentence;
+    };
+    TakenEffects takeEffects()
+    {
+        const WindowEffects effects = form.takeWindowEffects();
+        return {effects.focusToCommand2,
+                effects.news ? std::optional(form.spokenSentence(*effects.news)) : std::nullopt};
+    }
 
     // Where each piece stands, as (Left, Top) pairs.
     std::vector<std::pair<int, int>> positions() const

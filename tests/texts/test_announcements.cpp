@@ -137,10 +137,9 @@ private slots:
         QFETCH(QString, said);
         LoadedGame game;
         before(game);
-        const int count = game.form.announcement().count();
+        game.takeEffects();
         action(game);
-        QCOMPARE(QString::fromStdString(game.form.announcementSentence()), said);
-        QCOMPARE(game.form.announcement().count(), count + 1);  // one sentence, said once
+        QCOMPARE(QString::fromStdString(game.takeEffects().sentence.value_or("nothing")), said);
     }
 
     // What changes nothing on the board says nothing new: a refused jump of the scrollbar, a
@@ -181,18 +180,17 @@ private slots:
         LoadedGame game;
         offerSixLeftOrUp(game.form);
         const SavedPosition before = game.form.savedPosition();
-        const int count = game.form.announcement().count();
+        game.takeEffects();
         for (int shift : {kShiftMask, kCtrlMask}) {
             int code = kKeyP;
             game.form.Form_KeyDown(code, shift);
             QCOMPARE(code, kKeyP);
         }
-        QCOMPARE(game.form.announcement().count(), count);
+        QVERIFY(!game.takeEffects().sentence);
         int code = kKeyP;
         game.form.Form_KeyDown(code, 0);
         QCOMPARE(code, 0);
-        QCOMPARE(game.form.announcement().count(), count + 1);
-        QVERIFY(game.form.announcementSentence().starts_with("Pasos: 1. Casillas libres: columna 4, fila 3; columna 5, fila 2."));
+        QVERIFY(game.takeEffects().sentence.value_or("").starts_with("Pasos: 1. Casillas libres: columna 4, fila 3; columna 5, fila 2."));
         QVERIFY(game.form.savedPosition() == before);
         QVERIFY(game.form.Image1[0].Visible && game.form.Image1[1].Visible);  // the choice still waits
     }
@@ -220,9 +218,9 @@ private slots:
         QFETCH(QString, notice);
         LoadedGame game;
         before(game);
-        const int count = game.form.announcement().count();
+        game.takeEffects();
         action(game);
-        QCOMPARE(game.form.announcement().count(), count);
+        QVERIFY(!game.takeEffects().sentence);
         if (!notice.isEmpty())  // the box says it, as the game always did
             QCOMPARE(QString::fromStdString(game.messageBoxes.shown.back().text), notice);
     }
@@ -246,7 +244,7 @@ private slots:
             const Cell to = after.pieces[moved];
             const int direction = to.column < from.column ? kLeft : to.column > from.column ? kRight
                                 : to.row < from.row ? kUp : kDown;
-            QCOMPARE(game.form.announcementSentence(), spokenSolutionStep(step, moved, direction));
+            QCOMPARE(game.takeEffects().sentence, spokenSolutionStep(step, moved, direction));
         };
         for (int step = 1; step <= kSolutionSteps; ++step)
             CHECKED(check(step));

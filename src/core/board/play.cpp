@@ -58,11 +58,11 @@ void Form1::Command1_Click(int Index)
     RebuildBoard();
     showSteps();
     if (CandidateCount == 0)
-        m_announcement.say({.kind = News::Kind::CannotMove, .piece = Index});
+        say({.kind = News::Kind::CannotMove, .piece = Index});
     else if (CandidateCount == 1)
-        m_announcement.say({.kind = News::Kind::Move, .piece = Index, .number = Steps});
+        say({.kind = News::Kind::Move, .piece = Index, .number = Steps});
     else if (CandidateCount == 2)
-        m_announcement.say({.kind = News::Kind::Choice, .piece = Index});
+        say({.kind = News::Kind::Choice, .piece = Index});
 
     if (isWon(position()))
         m_desktop.messageBoxes.inform(kWinNotice);

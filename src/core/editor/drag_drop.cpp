@@ -36,7 +36,7 @@ void Form1::Command1_MouseDown(int Index, int Button, int /*Shift*/, double /*X*
     ZOrder.sendToBack(Index);
     ZOrder.sendToBack(kFondoBot);
     if (!isPlayMode())
-        m_announcement.say({.kind = News::Kind::SentBehind, .piece = Index});
+        say({.kind = News::Kind::SentBehind, .piece = Index});
 }
 
 void Form1::Command1_StartDrag(int /*Index*/)
@@ -81,7 +81,7 @@ void Form1::PlaceDraggedPiece()
     const float bottom = float(DragY) + float(piece.Height);
     if (!(right < kPlacementRight && bottom < kPlacementBottom && DragX != 0 && DragY != 0)) {
         // It would leave the board: it stays where it was, and only a screen reader hears of it.
-        m_announcement.say({.kind = News::Kind::PlacementRefused, .piece = DragPiece});
+        say({.kind = News::Kind::PlacementRefused, .piece = DragPiece});
         return;
     }
 
@@ -91,7 +91,7 @@ void Form1::PlaceDraggedPiece()
     piece.Top = DragY;
     ZOrder.bringToFront(DragPiece);
     ZOrder.sendToBack(kFondoBot);
-    m_announcement.say({.kind = News::Kind::Placement, .piece = DragPiece});
+    say({.kind = News::Kind::Placement, .piece = DragPiece});
 }
 
 }  // namespace trabadillo

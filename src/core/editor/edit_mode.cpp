@@ -16,7 +16,7 @@ void Form1::MnuPrepara_Click()
         MnuSave.Enabled = false;
         // A choice between two destinations would outlive the pieces it was made for.
         hideMarkers();
-        m_announcement.say({.kind = News::Kind::EditModeEntered});
+        say({.kind = News::Kind::EditModeEntered});
         return;
     }
 
@@ -32,7 +32,7 @@ void Form1::MnuPrepara_Click()
         return;
     }
     ReturnToPlayMode();
-    m_announcement.say({.kind = News::Kind::EditModeLeft, .number = Steps});
+    say({.kind = News::Kind::EditModeLeft, .number = Steps});
 }
 
 void Form1::ReturnToPlayMode()

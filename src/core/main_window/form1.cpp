@@ -16,7 +16,7 @@ Form1::Form1(Desktop desktop)
 void Form1::setCommand2Focus()
 {
     if (Command2.Enabled && Command2.Visible && !m_focusStaysByKeys)
-        ++m_command2FocusRequests;
+        m_effects.focusToCommand2 = true;
 }
 
 void Form1::putPiecesAt(const std::array<Int16, kPieceCount> &left, const std::array<Int16, kPieceCount> &top)
@@ -53,7 +53,7 @@ SpokenScene Form1::spokenScene() const
     return scene;
 }
 
-std::string Form1::announcementSentence() const { return spokenNews(m_announcement.news(), spokenScene()); }
+std::string Form1::spokenSentence(const News &news) const { return spokenNews(news, spokenScene()); }
 
 std::string Form1::pieceDescription(int Index) const
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/board/game_state.h"
@@ -12,7 +13,7 @@
 #include "core/desktop/desktop.h"
 #include "core/desktop/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
-#include "core/texts/announcement.h"
+#include "core/main_window/window_effects.h"
 #include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
@@ -91,20 +92,18 @@ public:
     // event: its handlers wait for the player's answer.
     bool isModalWindowOpen() const { return m_modalWindows.isOpen(); }
 
-    // How many times "Solución" has asked for the keyboard focus; the view hands it over
-    // whenever the count has grown since it last looked.
-    int command2FocusRequests() const { return m_command2FocusRequests; }
+    // What the handlers since the last call left for the window to do, handed over once.
+    WindowEffects takeWindowEffects() { return std::exchange(m_effects, {}); }
 
-    // What the last action did, for a screen reader to say at once, and its sentence, made
-    // from the game as the action left it.
-    const Announcement &announcement() const { return m_announcement; }
-    std::string announcementSentence() const;
+    // The sentence a screen reader says for `news`, made from the game as it is now.
+    std::string spokenSentence(const News &news) const;
     // What a screen reader says of a piece after its name: its shape and cells, and in play
     // where it can slide, in edit mode what it lies on.
     std::string pieceDescription(int Index) const;
 
 private:
     void setCommand2Focus();
+    void say(News news) { m_effects.news = news; }
     // The pieces that `piece` covers: those it overlaps that lie behind it.
     std::vector<int> piecesUnder(int piece) const;
     SpokenScene spokenScene() const;
@@ -119,9 +118,8 @@ private:
 
     ModalWindows m_modalWindows;  // before m_desktop, which opens its windows through it
     Desktop m_desktop;
-    int m_command2FocusRequests = 0;
     bool m_focusStaysByKeys = false;  // while a key slides a piece: the focus is left where it is
-    Announcement m_announcement;
+    WindowEffects m_effects;
 };
 
 }  // namespace trabadillo

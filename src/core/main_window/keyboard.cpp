@@ -28,7 +28,7 @@ void Form1::Form_KeyDown(int &KeyCode, int Shift)
 {
     if (KeyCode == kKeyP && Shift == 0) {
         KeyCode = 0;
-        m_announcement.say({.kind = News::Kind::WholePosition});
+        say({.kind = News::Kind::WholePosition});
         return;
     }
     const int direction = directionOfKey(KeyCode);
@@ -38,7 +38,7 @@ void Form1::Form_KeyDown(int &KeyCode, int Shift)
     const int marker = markerInDirection(direction);
     if (marker < 0) {
         // Neither way offered: the choice is said again, as it still waits.
-        m_announcement.say({.kind = News::Kind::Choice, .piece = PendingPiece});
+        say({.kind = News::Kind::Choice, .piece = PendingPiece});
         return;
     }
     m_focusStaysByKeys = true;

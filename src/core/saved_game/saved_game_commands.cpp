@@ -10,7 +10,7 @@ void Form1::MnuSave_Click()
         return;
     // The file is replaced whole or not at all, so a failed save keeps the last good game.
     if (m_desktop.savedGame.replace(formatSavedGame(savedPosition())))
-        m_announcement.say({.kind = News::Kind::Saved});
+        say({.kind = News::Kind::Saved});
     else
         m_desktop.messageBoxes.inform(kSaveFailedNotice);
 }
@@ -27,7 +27,7 @@ void Form1::MnuLoad_Click()
         return;
     }
     resumePlayAt(position->left, position->top, position->steps);
-    m_announcement.say({.kind = News::Kind::Loaded, .number = Steps});
+    say({.kind = News::Kind::Loaded, .number = Steps});
 }
 
 void Form1::MnuRestart_Click()
@@ -35,7 +35,7 @@ void Form1::MnuRestart_Click()
     if (!m_desktop.messageBoxes.askYesNo(kRestartQuestion))
         return;
     resumePlayAt(InitLeft, InitTop, 0);
-    m_announcement.say({.kind = News::Kind::Restarted, .number = Steps});
+    say({.kind = News::Kind::Restarted, .number = Steps});
 }
 
 SavedPosition Form1::savedPosition() const

@@ -31,7 +31,7 @@ void Form1::Command2_Click()
     RebuildBoard();
     ReturnToPlayMode();
     Command2.Enabled = false;
-    m_announcement.say({.kind = News::Kind::SolutionStart, .number = Steps});
+    say({.kind = News::Kind::SolutionStart, .number = Steps});
 }
 
 void Form1::HScroll1_Change()
@@ -85,7 +85,7 @@ void Form1::ApplySolutionStep()
     piece.Left += DeltaX * kCellSize;
     piece.Top += DeltaY * kCellSize;
     RebuildBoard();
-    m_announcement.say({.kind = News::Kind::SolutionStep, .piece = index, .direction = direction, .number = V});
+    say({.kind = News::Kind::SolutionStep, .piece = index, .direction = direction, .number = V});
 }
 
 }  // namespace trabadillo

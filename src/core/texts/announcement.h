@@ -1,7 +1,5 @@
-// What the last action of the player did, kept as a few numbers, and how many actions have
-// reported one: a window has the sentence made and spoken whenever the count has grown since
-// it last looked, so the same news twice is heard twice, and no words are made for actions
-// that nobody hears (the solution's steps replayed by the hundred, say).
+// What an action of the player did, kept as a few numbers: the window has the sentence made
+// from it, and spoken, when it takes the news.
 #pragma once
 
 namespace trabadillo {
@@ -28,21 +26,6 @@ struct News {
     int piece = 0;
     int direction = 0;
     int number = 0;
-};
-
-class Announcement {
-public:
-    void say(News news)
-    {
-        m_news = news;
-        ++m_count;
-    }
-    const News &news() const { return m_news; }
-    int count() const { return m_count; }
-
-private:
-    News m_news;
-    int m_count = 0;
 };
 
 }  // namespace trabadillo

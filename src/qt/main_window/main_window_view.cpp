@@ -336,15 +336,12 @@ void MainWindowView::drawMenusAndTitle()
 
 void MainWindowView::handOverFocusAndNews()
 {
-    if (m_form.command2FocusRequests() != m_handledFocusRequests) {
-        m_handledFocusRequests = m_form.command2FocusRequests();
+    const WindowEffects effects = m_form.takeWindowEffects();
+    if (effects.focusToCommand2)
         m_command2->setFocus(Qt::OtherFocusReason);
-    }
     // After the focus, so that a screen reader says where the focus went, then what happened.
-    if (m_form.announcement().count() != m_spokenAnnouncements) {
-        m_spokenAnnouncements = m_form.announcement().count();
-        m_notice->speak(text(m_form.announcementSentence()));
-    }
+    if (effects.news)
+        m_notice->speak(text(m_form.spokenSentence(*effects.news)));
     if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
         QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
 }

@@ -92,8 +92,6 @@ private:
     SpokenNotice *m_notice = nullptr;
     FocusMark *m_boardFocusMark = nullptr;  // the board's, above the pieces
     LitMenuBar *m_litMenuBar = nullptr;
-    int m_handledFocusRequests = 0;  // the core's count of focus requests when last drawn
-    int m_spokenAnnouncements = 0;   // and of its announcements
     QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus
     // The splash comes first: the window's first activation follows one of ours.
     bool m_lastOtherWindowWasOurs = true;
