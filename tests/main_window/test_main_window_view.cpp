@@ -52,7 +52,7 @@ QPoint centreOf(QWidget *widget) { return widget->geometry().center(); }
 // does what the player's pointer does meanwhile, given what the drag carries.
 void drag(ShownGame &game, int piece, QPoint grab, std::function<void(const QMimeData *)> during)
 {
-    testing::dragDrop(game.view)->setDragRunner([&during](QDrag &drag) { during(drag.mimeData()); });
+    game.whileDragging = during;
     QWidget *window = game.view.window();
     const QPoint at = testing::piece(game.view, piece)->mapTo(window, grab);
     QTest::mousePress(window, Qt::LeftButton, {}, at);
@@ -559,10 +559,10 @@ private slots:
             send(QEvent::MouseButtonRelease, at + QPointF(12, 0), Qt::NoButton);
         };
         bool dragged = false;
-        testing::dragDrop(game.view)->setDragRunner([&](QDrag &drag) {
+        game.whileDragging = [&](const QMimeData *carried) {
             dragged = true;
-            QVERIFY(dropOn(testing::fondoBot(game.view), QPoint(170, 60), drag.mimeData()));
-        });
+            QVERIFY(dropOn(testing::fondoBot(game.view), QPoint(170, 60), carried));
+        };
         doubleClick([&] { send(QEvent::MouseMove, at + QPointF(12, 0), Qt::LeftButton); });
         QVERIFY(dragged);
         QCOMPARE(game.form.Command1[9].Left, 2520);

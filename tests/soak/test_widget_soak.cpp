@@ -28,7 +28,7 @@ constexpr unsigned kSeed = 7;
 constexpr int kActions = 3000;
 
 struct WidgetWalk : RandomGame {
-    MainWindowView view{form};
+    MainWindowView view{form, [this](QDrag &drag) { dropAnywhere(drag.mimeData()); }};
     QList<QAction *> actions;
 
     WidgetWalk()
@@ -67,7 +67,6 @@ struct WidgetWalk : RandomGame {
         GraphicalButton *piece = testing::piece(view, below(kPieceCount));
         if (!piece->isVisible())
             return;
-        testing::dragDrop(view)->setDragRunner([this](QDrag &drag) { dropAnywhere(drag.mimeData()); });
         const QPoint grab = inWindow(piece->geometry().topLeft() + QPoint(below(piece->width()), below(piece->height())));
         QTest::mousePress(window(), Qt::LeftButton, {}, grab);
         QTest::mouseMove(window(), grab + QPoint(12, 12));

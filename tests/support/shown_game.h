@@ -1,6 +1,9 @@
 // A game with its main window on the (offscreen) screen, for the tests of the Qt layer.
 #pragma once
 
+#include <functional>
+
+#include <QDrag>
 #include <QTest>
 
 #include "qt/main_window/main_window_view.h"
@@ -10,7 +13,10 @@
 namespace trabadillo::testing {
 
 struct ShownGame : LoadedGame {
-    MainWindowView view{form};
+    // What the player's pointer does while a piece is dragged, given what the drag carries
+    // (offscreen Qt would end a drag at once, without a drop).
+    std::function<void(const QMimeData *)> whileDragging = [](const QMimeData *) {};
+    MainWindowView view{form, [this](QDrag &drag) { whileDragging(drag.mimeData()); }};
     ShownGame()
     {
         view.show();

@@ -27,7 +27,6 @@ inline QLabel *counter(const MainWindowView &view) { return view.findChild<QLabe
 inline QPushButton *solutionButton(const MainWindowView &view) { return view.findChild<QPushButton *>("Command2"); }
 inline QScrollBar *scrollBar(const MainWindowView &view) { return view.findChild<QScrollBar *>("HScroll1"); }
 inline QWidget *clientArea(const MainWindowView &view) { return view.centralWidget(); }
-inline BoardDragDrop *dragDrop(const MainWindowView &view) { return view.findChild<BoardDragDrop *>(); }
 inline SpokenNotice *notice(const MainWindowView &view) { return view.findChild<SpokenNotice *>(); }
 
 }  // namespace trabadillo::testing

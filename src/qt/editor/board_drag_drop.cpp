@@ -13,14 +13,16 @@
 
 namespace trabadillo {
 
+void BoardDragDrop::runOnDesktop(QDrag &drag) { drag.exec(Qt::MoveAction); }
+
 BoardDragDrop::BoardDragDrop(Form1 &form, const std::array<GraphicalButton *, kPieceCount> &pieces,
-                             GraphicalButton *fondoBot, Handle handle, QObject *parent)
+                             GraphicalButton *fondoBot, Handle handle, DragRunner runDrag, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_pieces(pieces)
     , m_fondoBot(fondoBot)
     , m_handle(std::move(handle))
-    , m_runDrag([](QDrag &drag) { drag.exec(Qt::MoveAction); })
+    , m_runDrag(std::move(runDrag))
 {
     for (GraphicalButton *piece : m_pieces) {
         piece->setAcceptDrops(true);

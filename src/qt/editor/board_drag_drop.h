@@ -24,16 +24,16 @@ inline constexpr char kPieceMimeType[] = "application/x-trabadillo-piece";
 class BoardDragDrop : public QObject {
     Q_OBJECT
 public:
-    // Runs a drag to its end: QDrag::exec on a desktop; tests deliver drops of their own.
+    // Runs a drag to its end: the desktop's drag and drop (runOnDesktop), or whatever stands
+    // in for the player's pointer meanwhile.
     using DragRunner = std::function<void(QDrag &drag)>;
+    static void runOnDesktop(QDrag &drag);
     // Runs a handler of the game and draws what it left, or refuses it (false) while the window
     // takes no events.
     using Handle = std::function<bool(const std::function<void()> &handler)>;
 
     BoardDragDrop(Form1 &form, const std::array<GraphicalButton *, kPieceCount> &pieces, GraphicalButton *fondoBot,
-                  Handle handle, QObject *parent = nullptr);
-
-    void setDragRunner(DragRunner runner) { m_runDrag = std::move(runner); }
+                  Handle handle, DragRunner runDrag, QObject *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

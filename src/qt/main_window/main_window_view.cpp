@@ -89,7 +89,9 @@ constexpr MenuEntry kMenuEntries[] = {
 
 }  // namespace
 
-MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
+void MainWindowView::runDragOnDesktop(QDrag &drag) { BoardDragDrop::runOnDesktop(drag); }
+
+MainWindowView::MainWindowView(Form1 &form, std::function<void(QDrag &)> runDrag, QWidget *parent)
     : QMainWindow(parent)
     , m_form(form)
 {
@@ -112,7 +114,8 @@ MainWindowView::MainWindowView(Form1 &form, QWidget *parent)
     m_notice = new SpokenNotice(m_client);
 
     m_dragDrop = new BoardDragDrop(m_form, m_pieces, m_fondoBot,
-                                   [this](const std::function<void()> &handler) { return handle(handler); }, this);
+                                   [this](const std::function<void()> &handler) { return handle(handler); },
+                                   std::move(runDrag), this);
 
     buildMenus();
     m_litMenuBar = new LitMenuBar(menuBar());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/main_window/form1.h"
 
 class QAction;
+class QDrag;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -30,7 +32,11 @@ class SpokenNotice;
 class MainWindowView : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindowView(Form1 &form, QWidget *parent = nullptr);
+    // Drags of the pieces run through `runDrag`: the desktop's drag and drop, unless a test
+    // plays the pointer's part.
+    explicit MainWindowView(Form1 &form, std::function<void(QDrag &)> runDrag = runDragOnDesktop,
+                            QWidget *parent = nullptr);
+    static void runDragOnDesktop(QDrag &drag);
 
     // Draws the whole state of the game onto the widgets; the only place that does.
     void render();
