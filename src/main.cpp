@@ -5,7 +5,7 @@
 
 #include "qt/about/qt_about_window_host.h"
 #include "core/main_window/form1.h"
-#include "qt/desktop/centred_on_screen.h"
+#include "qt/window_manager/centred_on_screen.h"
 #include "qt/start_up/application_names.h"
 #include "qt/start_up/display_choice.h"
 #include "qt/main_window/main_window_view.h"

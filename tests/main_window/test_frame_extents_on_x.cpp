@@ -9,7 +9,7 @@
 
 #include <xcb/xcb.h>
 
-#include "qt/desktop/centred_on_screen.h"
+#include "qt/window_manager/centred_on_screen.h"
 
 using namespace trabadillo;
 

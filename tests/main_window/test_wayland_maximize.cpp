@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "qt/desktop/fixed_size_window.h"
+#include "qt/window_manager/fixed_size_window.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 

@@ -5,7 +5,7 @@
 
 #include "qt/about/about_window_view.h"
 #include "core/about/form_vorlenda.h"
-#include "qt/desktop/centred_on_screen.h"
+#include "qt/window_manager/centred_on_screen.h"
 
 namespace trabadillo {
 

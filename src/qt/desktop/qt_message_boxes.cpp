@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "qt/desktop/fixed_size_window.h"
+#include "qt/window_manager/fixed_size_window.h"
 #include "qt/widgets/focus_back_from_menus.h"
 #include "qt/widgets/reader_pace.h"
 

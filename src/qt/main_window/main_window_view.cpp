@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "core/texts/spoken_texts.h"
-#include "qt/desktop/fixed_size_window.h"
+#include "qt/window_manager/fixed_size_window.h"
 #include "qt/editor/board_drag_drop.h"
+#include "qt/main_window/board_focus.h"
 #include "qt/main_window/lit_menu_bar.h"
+#include "qt/main_window/menu_commands.h"
 #include "qt/widgets/accessibility_calls.h"
 #include "qt/widgets/board_background.h"
 #include "qt/widgets/described_button.h"
@@ -42,14 +40,6 @@ QString text(const std::string &caption) { return QString::fromStdString(caption
 
 bool isUsable(const CommandButton &button) { return button.Enabled && button.Visible; }
 
-bool isMessageBox(const QWindow *window)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [window](QWidget *widget) {
-        return widget->windowHandle() == window && qobject_cast<QMessageBox *>(widget);
-    });
-}
-
 void place(QWidget *widget, const Placement &placement) { widget->setGeometry(pixelRect(placement)); }
 
 // A screen reader hears of every new name or description, so each is set only when it changes.
@@ -58,34 +48,6 @@ void speakName(QWidget *widget, const QString &name)
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
 }
-
-// The menu bar as the design lists it: each entry with its name (the action's objectName),
-// the menu it sits in (none: on the bar itself) and the handler a command runs (none: a menu).
-struct MenuEntry {
-    const char *name;
-    MenuItem MainWindowControls::*item;
-    MenuItem MainWindowControls::*menu;
-    void (*click)(Form1 &form);
-};
-
-constexpr MenuEntry kMenuEntries[] = {
-    {"MnuJuego", &MainWindowControls::MnuJuego, nullptr, nullptr},
-    {"MnuSave", &MainWindowControls::MnuSave, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuSave_Click(); }},
-    {"MnuLoad", &MainWindowControls::MnuLoad, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuLoad_Click(); }},
-    {"MnuRestart", &MainWindowControls::MnuRestart, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuRestart_Click(); }},
-    {"MnuExit", &MainWindowControls::MnuExit, &MainWindowControls::MnuJuego,
-     [](Form1 &form) { form.MnuExit_Click(); }},
-    {"MnuPrepara", &MainWindowControls::MnuPrepara, nullptr,
-     [](Form1 &form) { form.MnuPrepara_Click(); }},
-    {"MnuHelpp", &MainWindowControls::MnuHelpp, nullptr, nullptr},
-    {"MnuAyuda", &MainWindowControls::MnuAyuda, &MainWindowControls::MnuHelpp,
-     [](Form1 &form) { form.MnuAyuda_Click(); }},
-    {"MnuInfo", &MainWindowControls::MnuInfo, &MainWindowControls::MnuHelpp,
-     [](Form1 &form) { form.MnuInfo_Click(); }},
-};
 
 }  // namespace
 
@@ -117,7 +79,9 @@ MainWindowView::MainWindowView(Form1 &form, std::function<void(QDrag &)> runDrag
                                    [this](const std::function<void()> &handler) { return handle(handler); },
                                    std::move(runDrag), this);
 
-    buildMenus();
+    m_menuActions = buildMenus(menuBar(), m_form, [this](const std::function<void()> &handler, const MenuItem &entry) {
+        actOnceReplied(this, [this, handler, &entry] { handle(handler, entry.Enabled); });
+    });
     m_litMenuBar = new LitMenuBar(menuBar());
     holdTheFocusBackFromMenus(menuBar());
     setTabOrder();
@@ -127,7 +91,7 @@ MainWindowView::MainWindowView(Form1 &form, std::function<void(QDrag &)> runDrag
 
     // Keys reach the window's own handler before the control with the focus.
     qApp->installEventFilter(this);
-    followTheFocus();
+    m_boardFocus = new BoardFocus(this, m_client);
     render();
 }
 
@@ -188,45 +152,6 @@ void MainWindowView::makeCounterAndSolution()
     m_hScroll1->setObjectName("HScroll1");
     connect(m_hScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { handle([this, value] { m_form.setHScroll1Value(value); }, m_form.HScroll1.Enabled); });
-}
-
-void MainWindowView::followTheFocus()
-{
-    // Which window was active before this one: another of the game's own (the splash or the
-    // about window), or a message box of the game, which gives the focus back where it was,
-    // or none of ours.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window != windowHandle())
-            m_lastOtherWindowWasOurs = window != nullptr && !isMessageBox(window);
-    });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_client->isAncestorOf(now))
-            m_lastBoardFocus = now;
-    });
-}
-
-void MainWindowView::buildMenus()
-{
-    std::vector<std::pair<MenuItem MainWindowControls::*, QMenu *>> menus;
-    auto menuOf = [&menus](MenuItem MainWindowControls::*item) {
-        return std::find_if(menus.begin(), menus.end(), [item](const auto &menu) { return menu.first == item; })->second;
-    };
-    for (const MenuEntry &entry : kMenuEntries) {
-        QAction *action = nullptr;
-        if (!entry.click) {
-            QMenu *menu = menuBar()->addMenu(QString());
-            menu->setFont(menuBar()->font());  // a popup is a window of its own: it inherits no font
-            menus.emplace_back(entry.item, menu);
-            action = menu->menuAction();
-        } else {
-            action = entry.menu ? menuOf(entry.menu)->addAction(QString()) : menuBar()->addAction(QString());
-            connect(action, &QAction::triggered, this, [this, click = entry.click, item = entry.item] {
-                actOnceReplied(this, [this, click, item] { handle([this, click] { click(m_form); }, (m_form.*item).Enabled); });
-            });
-        }
-        action->setObjectName(entry.name);
-        m_menuActions.emplace_back(action, &(m_form.*entry.item));
-    }
 }
 
 void MainWindowView::setTabOrder()
@@ -330,9 +255,9 @@ void MainWindowView::makeUsable(const std::vector<Usable> &usable)
 
 void MainWindowView::drawMenusAndTitle()
 {
-    for (const auto &[action, item] : m_menuActions) {
-        action->setText(text(item->Caption));
-        action->setEnabled(item->Enabled);
+    for (const auto &[action, entry] : m_menuActions) {
+        action->setText(text(entry->Caption));
+        action->setEnabled(entry->Enabled);
     }
     setWindowTitle(text(m_form.Caption));
 }
@@ -345,38 +270,15 @@ void MainWindowView::handOverFocusAndNews()
     // After the focus, so that a screen reader says where the focus went, then what happened.
     if (effects.news)
         m_notice->speak(text(m_form.spokenSentence(*effects.news)));
-    if (m_lastBoardFocus && (m_lastBoardFocus->isHidden() || !m_lastBoardFocus->isEnabled()))
-        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);  // once the menu bar is done
-}
-
-void MainWindowView::keepTheFocusUsable()
-{
-    QWidget *focus = QApplication::focusWidget();
-    const bool stranded = !focus || (focus == menuBar() && !menuBar()->activeAction());
-    if (!isActiveWindow() || QApplication::activePopupWidget() || !stranded || !m_lastBoardFocus)
-        return;
-    QWidget *next = m_lastBoardFocus;
-    do {
-        if (m_client->isAncestorOf(next) && !next->isHidden() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        next = next->nextInFocusChain();
-    } while (next != m_lastBoardFocus);
+    m_boardFocus->afterDrawing();
 }
 
 bool MainWindowView::event(QEvent *event)
 {
     // Activation after the splash or the about window; coming back from a message box or from
     // another application leaves the focus where the player left it.
-    if (event->type() == QEvent::WindowActivate && m_lastOtherWindowWasOurs) {
-        m_lastOtherWindowWasOurs = false;
+    if (event->type() == QEvent::WindowActivate && m_boardFocus->activatedAfterOurWindow())
         handle([this] { m_form.Form_Activate(); });
-    }
-    // Back from a box that a menu command opened, Qt gives the focus to the menu bar it was
-    // chosen on; once Qt has placed it, it goes back to the board.
-    if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &MainWindowView::keepTheFocusUsable);
     return QMainWindow::event(event);
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include "core/main_window/form1.h"
+#include "qt/main_window/menu_commands.h"
 
 class QAction;
 class QDrag;
@@ -22,6 +22,7 @@ class QScrollBar;
 namespace trabadillo {
 
 class BoardBackground;
+class BoardFocus;
 class BoardDragDrop;
 class GraphicalButton;
 class ClickLabel;
@@ -54,16 +55,7 @@ private:
     // The parts of the window, made once by the constructor.
     void makeBoard();  // the background, the markers, the board's own button and the pieces
     void makeCounterAndSolution();
-    void buildMenus();
-    // Remembers where the focus was on the board, and whether the window that was active
-    // before this one was another of the game's own.
-    void followTheFocus();
     void setTabOrder();
-    // The menu bar, which holds the focus while the player chooses a command by keys, hands
-    // it back to the board control it came from, even when the command opened a box (once the
-    // window is active again) or hid or disabled that control: the focus then goes on to the next control in the tab order, as
-    // it would from a focused control that is hidden.
-    void keepTheFocusUsable();
     // Runs one handler of the game and draws what it left. Nothing runs while a modal window
     // of the game is open (an answered box not yet gone too), nor for a control the game holds disabled or hidden: Qt blocks the
     // mouse and keys then, but a screen reader's actions and a bar's value still arrive. The
@@ -98,12 +90,9 @@ private:
     SpokenNotice *m_notice = nullptr;
     FocusMark *m_boardFocusMark = nullptr;  // the board's, above the pieces
     LitMenuBar *m_litMenuBar = nullptr;
-    QPointer<QWidget> m_lastBoardFocus;  // the board's control that last had the focus
-    // The splash comes first: the window's first activation follows one of ours.
-    bool m_lastOtherWindowWasOurs = true;
+    BoardFocus *m_boardFocus = nullptr;
 
-    // Each menu entry's action, beside the entry that it draws.
-    std::vector<std::pair<QAction *, const MenuItem *>> m_menuActions;
+    std::vector<MenuAction> m_menuActions;
 };
 
 }  // namespace trabadillo

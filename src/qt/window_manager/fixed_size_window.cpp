@@ -1,4 +1,4 @@
-#include "qt/desktop/fixed_size_window.h"
+#include "qt/window_manager/fixed_size_window.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qt/desktop/x11_frame_extents.h"
+#include "qt/window_manager/x11_frame_extents.h"
 
 #include <algorithm>
 #include <cmath>

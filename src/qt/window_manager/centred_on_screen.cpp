@@ -1,4 +1,4 @@
-#include "qt/desktop/centred_on_screen.h"
+#include "qt/window_manager/centred_on_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/desktop/x11_frame_extents.h"
+#include "qt/window_manager/x11_frame_extents.h"
 
 namespace trabadillo {
 
