@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/main_window/form1.h"
+#include "core/main_window/reader_view.h"
 
 namespace trabadillo::testing {
 
@@ -111,7 +112,7 @@ struct Game {
     {
         const WindowEffects effects = form.takeWindowEffects();
         return {effects.focusToCommand2,
-                effects.news ? std::optional(form.spokenSentence(*effects.news)) : std::nullopt};
+                effects.news ? std::optional(spokenSentence(form, *effects.news)) : std::nullopt};
     }
 
     // Where each piece stands, as (Left, Top) pairs.

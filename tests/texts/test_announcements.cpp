@@ -200,15 +200,15 @@ private slots:
     void aPieceIsDescribedWithWhatItLiesOn()
     {
         LoadedGame game;
-        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
+        QCOMPARE(pieceDescription(game.form, 6), "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda");
         game.form.MnuPrepara_Click();
         key(game, 6, kKeyLeft, kCtrlMask);
         key(game, 6, kKeyLeft, kCtrlMask);
-        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 3, fila 3; sobre la ficha 4");
-        QCOMPARE(game.form.pieceDescription(4), "alta, 1 por 2; columna 3, filas 2 y 3");
+        QCOMPARE(pieceDescription(game.form, 6), "pequeña, 1 por 1; columna 3, fila 3; sobre la ficha 4");
+        QCOMPARE(pieceDescription(game.form, 4), "alta, 1 por 2; columna 3, filas 2 y 3");
         key(game, 6, kKeyF10, kShiftMask);  // behind the others: now 4 lies on 6
-        QCOMPARE(game.form.pieceDescription(6), "pequeña, 1 por 1; columna 3, fila 3");
-        QCOMPARE(game.form.pieceDescription(4), "alta, 1 por 2; columna 3, filas 2 y 3; sobre la ficha 6");
+        QCOMPARE(pieceDescription(game.form, 6), "pequeña, 1 por 1; columna 3, fila 3");
+        QCOMPARE(pieceDescription(game.form, 4), "alta, 1 por 2; columna 3, filas 2 y 3; sobre la ficha 6");
     }
 
     void refusalsSayNothingNew()

@@ -14,7 +14,6 @@
 #include "core/desktop/modal_windows.h"
 #include "core/saved_game/saved_game_format.h"
 #include "core/main_window/window_effects.h"
-#include "core/texts/spoken_reports.h"
 
 namespace trabadillo {
 
@@ -95,18 +94,9 @@ public:
     // What the handlers since the last call left for the window to do, handed over once.
     WindowEffects takeWindowEffects() { return std::exchange(m_effects, {}); }
 
-    // The sentence a screen reader says for `news`, made from the game as it is now.
-    std::string spokenSentence(const News &news) const;
-    // What a screen reader says of a piece after its name: its shape and cells, and in play
-    // where it can slide, in edit mode what it lies on.
-    std::string pieceDescription(int Index) const;
-
 private:
     void setCommand2Focus();
     void say(News news) { m_effects.news = news; }
-    // The pieces that `piece` covers: those it overlaps that lie behind it.
-    std::vector<int> piecesUnder(int piece) const;
-    SpokenScene spokenScene() const;
     // The marker on the cell that the pending piece would move into that way, or -1.
     int markerInDirection(int direction) const;
     void hideMarkers();

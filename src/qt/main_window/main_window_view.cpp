@@ -14,6 +14,7 @@
 #include "core/texts/spoken_texts.h"
 #include "qt/window_manager/fixed_size_window.h"
 #include "qt/editor/board_drag_drop.h"
+#include "core/main_window/reader_view.h"
 #include "qt/main_window/board_focus.h"
 #include "qt/main_window/lit_menu_bar.h"
 #include "qt/main_window/menu_commands.h"
@@ -204,7 +205,7 @@ void MainWindowView::drawBoard(std::vector<Usable> &usable)
     drawButton(m_fondoBot, form.FondoBot);
     for (int i = 0; i < kPieceCount; ++i) {
         drawButton(m_pieces[i], form.Command1[i]);
-        describe(m_pieces[i], text(form.pieceDescription(i)));
+        describe(m_pieces[i], text(pieceDescription(form, i)));
     }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
@@ -269,7 +270,7 @@ void MainWindowView::handOverFocusAndNews()
         m_command2->setFocus(Qt::OtherFocusReason);
     // After the focus, so that a screen reader says where the focus went, then what happened.
     if (effects.news)
-        m_notice->speak(text(m_form.spokenSentence(*effects.news)));
+        m_notice->speak(text(spokenSentence(m_form, *effects.news)));
     m_boardFocus->afterDrawing();
 }
 
