@@ -40,7 +40,23 @@ struct ShownAbout {
     }
     void clickAt(QPoint point) { QTest::mouseClick(&view, Qt::LeftButton, {}, point); }
     void moveTo(QPoint point) { QTest::mouseMove(&view, point); }
-    QPoint centreOf(const AboutLabel &control) const { return view.label(control)->geometry().center(); }
+    // The label that draws `control`, found by the design's name.
+    ClickLabel *label(const AboutLabel &control) const
+    {
+        const std::pair<const AboutLabel FormVorlenda::*, const char *> names[] = {
+            {&FormVorlenda::lblClick, "lblClick"},   {&FormVorlenda::lblCreadoPor, "lblCreadoPor"},
+            {&FormVorlenda::lblURL, "lblURL"},       {&FormVorlenda::lblMail, "lblMail"},
+            {&FormVorlenda::lblTitulo, "lblTitulo"}, {&FormVorlenda::lblTexWeb, "lblTexWeb"},
+            {&FormVorlenda::lblTexEmail, "lblTexEmail"}, {&FormVorlenda::lblTexto, "lblTexto"},
+        };
+        for (const auto &[member, name] : names)
+            if (&(form.*member) == &control)
+                return view.findChild<ClickLabel *>(name);
+        return nullptr;
+    }
+    ClickLabel *logo() const { return view.findChild<ClickLabel *>("imgLogo"); }
+    ClickLabel *icon() const { return view.findChild<ClickLabel *>("imgIcono"); }
+    QPoint centreOf(const AboutLabel &control) const { return label(control)->geometry().center(); }
 };
 
 // Runs `look` on the about window as soon as it is up, then closes it with a click.
@@ -78,11 +94,11 @@ private slots:
             {"hint", [](ShownAbout &a) { return a.centreOf(a.form.lblClick); }},
             {"credit", [](ShownAbout &a) { return a.centreOf(a.form.lblCreadoPor); }},
             {"title", [](ShownAbout &a) { return a.centreOf(a.form.lblTitulo); }},
-            {"Web:", [](ShownAbout &a) { return a.view.label(a.form.lblTexWeb)->geometry().topLeft() + QPoint(3, 5); }},
-            {"Email:", [](ShownAbout &a) { return a.view.label(a.form.lblTexEmail)->geometry().topLeft() + QPoint(3, 5); }},
+            {"Web:", [](ShownAbout &a) { return a.label(a.form.lblTexWeb)->geometry().topLeft() + QPoint(3, 5); }},
+            {"Email:", [](ShownAbout &a) { return a.label(a.form.lblTexEmail)->geometry().topLeft() + QPoint(3, 5); }},
             {"terms", [](ShownAbout &a) { return a.centreOf(a.form.lblTexto); }},
-            {"logo", [](ShownAbout &a) { return a.view.logo()->geometry().center(); }},
-            {"icon", [](ShownAbout &a) { return a.view.icon()->geometry().center(); }},
+            {"logo", [](ShownAbout &a) { return a.logo()->geometry().center(); }},
+            {"icon", [](ShownAbout &a) { return a.icon()->geometry().center(); }},
             {"background", [](ShownAbout &) { return QPoint(10, 300); }},
             {"frame", [](ShownAbout &) { return QPoint(0, 200); }},
         };
@@ -114,7 +130,7 @@ private slots:
     {
         ShownAbout about;
         for (AboutLabel FormVorlenda::*link : {&FormVorlenda::lblMail, &FormVorlenda::lblURL}) {
-            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(about.view.label(about.form.*link));
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(about.label(about.form.*link));
             QCOMPARE(reader->role(), QAccessible::Link);
             QCOMPARE(reader->text(QAccessible::Name).toStdString(), (about.form.*link).Caption);
             QVERIFY(reader->actionInterface());
@@ -124,8 +140,8 @@ private slots:
         QCOMPARE(about.shell.requests[0].file, "mailto:tb@example.org");
         QCOMPARE(about.shell.requests[1].file, "http://example.org");
         QVERIFY(about.view.isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(about.view.icon())->text(QAccessible::Name), "Icono de Trabadillo");
-        QCOMPARE(QAccessible::queryAccessibleInterface(about.view.logo())->text(QAccessible::Name), "Tablero de Trabadillo");
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.icon())->text(QAccessible::Name), "Icono de Trabadillo");
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.logo())->text(QAccessible::Name), "Tablero de Trabadillo");
         // The reader names the window as it opens, with the title and the addresses that it
         // would not read among the plain texts; the window manager keeps the short title.
         QCOMPARE(QAccessible::queryAccessibleInterface(&about.view)->text(QAccessible::Name),
@@ -145,7 +161,7 @@ private slots:
         const QImage dense = QImage(":/about_logo@2x.jpg").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(230, 229));
         QCOMPARE(dense.size(), QSize(460, 458));
-        const QRect logo = about.view.logo()->geometry();
+        const QRect logo = about.logo()->geometry();
         const QImage shown = about.view.grab(logo).toImage().convertToFormat(QImage::Format_RGB32);
         const QSize drawn = (QSizeF(picture.size()) * ratio).toSize();
         QCOMPARE(shown.size(), (QSizeF(logo.size()) * ratio).toSize());
@@ -203,8 +219,8 @@ private slots:
         ShownAbout about;
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&about.view, &activate);
-        const QSize size = about.view.icon()->size();
-        const QImage shown = about.view.icon()->pixmap().toImage();
+        const QSize size = about.icon()->size();
+        const QImage shown = about.icon()->pixmap().toImage();
         QCOMPARE(shown, QIcon(":/trabadillo.ico").pixmap(size).toImage());
         QVERIFY(shown != QIcon(":/about.ico").pixmap(size).toImage());
         QCOMPARE(about.view.windowIcon().pixmap(size).toImage(), QIcon(":/trabadillo.ico").pixmap(size).toImage());
@@ -216,11 +232,11 @@ private slots:
         for (AboutLabel FormVorlenda::*link : {&FormVorlenda::lblMail, &FormVorlenda::lblURL}) {
             ShownAbout about;
             const AboutLabel &control = about.form.*link;
-            const QRect box = about.view.label(control)->geometry();
+            const QRect box = about.label(control)->geometry();
             const QPoint firstLetter(box.left() + 2, box.center().y());
-            QCOMPARE(about.view.childAt(firstLetter), about.view.label(control));
+            QCOMPARE(about.view.childAt(firstLetter), about.label(control));
             about.moveTo(firstLetter);
-            QVERIFY(about.view.label(control)->font().underline());
+            QVERIFY(about.label(control)->font().underline());
             about.clickAt(firstLetter);
             QVERIFY(!about.form.isUnloaded());
             QCOMPARE(about.shell.requests.size(), 1u);
@@ -248,7 +264,7 @@ private slots:
     void hoverMovesTheUnderline()
     {
         ShownAbout about;
-        auto underlined = [&about](const AboutLabel &link) { return about.view.label(link)->font().underline(); };
+        auto underlined = [&about](const AboutLabel &link) { return about.label(link)->font().underline(); };
         about.moveTo(about.centreOf(about.form.lblMail));
         QVERIFY(underlined(about.form.lblMail) && !underlined(about.form.lblURL));
         about.moveTo(about.centreOf(about.form.lblURL));
@@ -263,29 +279,29 @@ private slots:
     {
         ShownAbout about;
         for (const AboutLabel *link : {&about.form.lblMail, &about.form.lblURL}) {
-            const QCursor cursor = about.view.label(*link)->cursor();
+            const QCursor cursor = about.label(*link)->cursor();
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
             QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
             QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
         }
-        QCOMPARE(about.view.label(about.form.lblTitulo)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(about.label(about.form.lblTitulo)->cursor().shape(), Qt::ArrowCursor);
     }
 
     void layoutAndTextsFit()
     {
         ShownAbout about;
         QCOMPARE(about.view.size(), QSize(284, 420));
-        QCOMPARE(about.view.logo()->geometry(), QRect(27, 54, 230, 229));
-        QCOMPARE(about.view.logo()->pixmap().size(), QSize(230, 229));
+        QCOMPARE(about.logo()->geometry(), QRect(27, 54, 230, 229));
+        QCOMPARE(about.logo()->pixmap().size(), QSize(230, 229));
         QVERIFY(about.view.windowFlags() & Qt::FramelessWindowHint);
         for (const AboutLabel *text : {&about.form.lblClick, &about.form.lblCreadoPor, &about.form.lblURL,
                                        &about.form.lblMail, &about.form.lblTitulo, &about.form.lblTexWeb,
                                        &about.form.lblTexEmail}) {
-            ClickLabel *label = about.view.label(*text);
+            ClickLabel *label = about.label(*text);
             const int needed = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(needed <= label->width(), qPrintable(QString("%1 needs %2 px").arg(label->text()).arg(needed)));
         }
-        ClickLabel *terms = about.view.label(about.form.lblTexto);
+        ClickLabel *terms = about.label(about.form.lblTexto);
         QVERIFY(terms->wordWrap());
         QVERIFY(terms->heightForWidth(terms->contentsRect().width()) <= terms->height());
         QVERIFY(terms->mapTo(&about.view, terms->contentsRect().topRight()).x() < about.view.width());

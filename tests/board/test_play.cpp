@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/saved_game/saved_game_format.h"
 #include "support/fake_desktop.h"
 #include "core/board/directions.h"
 #include "core/board/position.h"
@@ -106,7 +107,7 @@ private slots:
     // start piece 6 (column 5, row 3) may go only left, and the edge stops piece 9.
     void aPositionsFreeCellsAreOnTheBoardAndUncovered()
     {
-        const Position start = startPosition();
+        const Position start = positionOf(kStartLayout);
         QCOMPARE(freeDirections(start, 6), std::vector<int>{kLeft});
         QCOMPARE(freeDirections(start, 9), std::vector<int>{});
         QCOMPARE(freeDirections(start, 3), std::vector<int>{});

@@ -1,3 +1,5 @@
+#include "core/saved_game/saved_game_format.h"
+#include "support/layouts.h"
 #include "soak/random_player.h"
 
 #include "core/board/directions.h"
@@ -13,7 +15,7 @@ std::vector<std::vector<std::pair<int, int>>> solutionPositions()
             at.emplace_back(cellLeft(cell.column), cellTop(cell.row));
         return at;
     };
-    Position position = startPosition();
+    Position position = positionOf(kStartLayout);
     std::vector<std::vector<std::pair<int, int>>> steps{inTwips(position)};
     for (int step = 1; step <= kSolutionSteps; ++step) {
         const std::string move = solutionMove(kSolutionText, step);

@@ -1,6 +1,8 @@
 // What a screen reader says of the pieces, the markers and the free cells.
 #include <QTest>
 
+#include "core/saved_game/saved_game_format.h"
+#include "support/layouts.h"
 #include "core/board/geometry.h"
 #include "core/texts/spoken_reports.h"
 #include "core/texts/spoken_texts.h"
@@ -84,7 +86,7 @@ private slots:
     {
         QFETCH(QList<int>, under);
         QFETCH(QString, said);
-        SpokenScene scene{.position = startPosition()};
+        SpokenScene scene{.position = positionOf(testing::kStartLayout)};
         scene.position.pieces[3] = {4, 2};
         scene.under[3] = {under.begin(), under.end()};
         QCOMPARE(QString::fromStdString(spokenPlacement(3, scene)), said);
@@ -94,7 +96,7 @@ private slots:
     // the small ones, each piece with its cells and what it lies on.
     void theWholePositionIsToldByShape()
     {
-        SpokenScene scene{.position = startPosition(), .steps = 12};
+        SpokenScene scene{.position = positionOf(testing::kStartLayout), .steps = 12};
         QCOMPARE(QString::fromStdString(spokenWholePosition(scene)),
                  "Pasos: 12. Casillas libres: columna 4, fila 2; columna 4, fila 3. "
                  "Grande: ficha 3, columnas 1 y 2, filas 2 y 3. "

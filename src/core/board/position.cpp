@@ -39,14 +39,6 @@ constexpr Cell kWinningCell{4, 2};
 
 }  // namespace
 
-Position startPosition()
-{
-    Position position;
-    for (int i = 0; i < kPieceCount; ++i)
-        position.pieces[i] = {kPieceCatalogue[i].startColumn, kPieceCatalogue[i].startRow};
-    return position;
-}
-
 bool isPlayable(const Position &position)
 {
     const Coverage coverage = coverageOf(position);

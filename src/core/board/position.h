@@ -22,9 +22,6 @@ struct Position {
     bool operator==(const Position &) const = default;
 };
 
-// The pieces on their start cells.
-Position startPosition();
-
 // Every piece wholly on the board, and no cell covered by two of them: a position of play.
 bool isPlayable(const Position &position);
 

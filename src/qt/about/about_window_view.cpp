@@ -60,27 +60,29 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     // In the window's own order, so that later controls lie on top of earlier ones, except
     // that the captions "Email: " and "Web:" come before their links: their boxes reach into
     // the addresses, and every letter of an address must take the link's click and hand.
-    addLabel(form.lblClick, [this] { m_form.lblClick_Click(); });
+    addLabel("lblClick", form.lblClick, [this] { m_form.lblClick_Click(); });
     m_imgLogo = new ClickLabel(this);
+    m_imgLogo->setObjectName("imgLogo");
     m_imgLogo->setPixmap(logoFor(devicePixelRatioF()));
     m_imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_imgLogo->setAccessibleName(QString::fromStdString(kSpokenAboutLogoName));
     connect(m_imgLogo, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgLogo_Click(); }); });
-    addLabel(form.lblCreadoPor, [this] { m_form.lblCreadoPor_Click(); });
+    addLabel("lblCreadoPor", form.lblCreadoPor, [this] { m_form.lblCreadoPor_Click(); });
     m_imgIcono = new ClickLabel(this);
+    m_imgIcono->setObjectName("imgIcono");
     m_imgIcono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_imgIcono->setAccessibleName(QString::fromStdString(kSpokenAboutIconName));
     connect(m_imgIcono, &ClickLabel::clicked, this, [this] { handle([this] { m_form.imgIcono_Click(); }); });
-    addLabel(form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
-    addLabel(form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
+    addLabel("lblTexWeb", form.lblTexWeb, [this] { m_form.lblTexWeb_Click(); });
+    addLabel("lblTexEmail", form.lblTexEmail, [this] { m_form.lblTexEmail_Click(); });
     const QCursor hand(QPixmap(":/hand.cur"), 0, 0);  // Qt does not read a cursor's hot spot
-    for (ClickLabel *link : {addLabel(form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); }),
-                             addLabel(form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })}) {
+    for (ClickLabel *link : {addLabel("lblURL", form.lblURL, [this] { m_form.lblURL_Click(); }, [this] { m_form.lblURL_MouseMove(); }),
+                             addLabel("lblMail", form.lblMail, [this] { m_form.lblMail_Click(); }, [this] { m_form.lblMail_MouseMove(); })}) {
         link->setCursor(hand);
         link->setReadAs(ClickLabel::ReadAs::Link);  // a screen reader's press opens it, as a click does
     }
-    addLabel(form.lblTitulo, [this] { m_form.lblTitulo_Click(); });
-    ClickLabel *terms = addLabel(form.lblTexto, [this] { m_form.lblTexto_Click(); });
+    addLabel("lblTitulo", form.lblTitulo, [this] { m_form.lblTitulo_Click(); });
+    ClickLabel *terms = addLabel("lblTexto", form.lblTexto, [this] { m_form.lblTexto_Click(); });
     // The paragraph's box reaches past the window's right edge; wrapping short of it keeps
     // every word on view.
     const int overhang = pixelRect(form.lblTexto).right() - rect().right();
@@ -90,23 +92,16 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     render();
 }
 
-ClickLabel *AboutWindowView::addLabel(const AboutLabel &control, std::function<void()> click,
+ClickLabel *AboutWindowView::addLabel(const char *name, const AboutLabel &control, std::function<void()> click,
                                       std::function<void()> move)
 {
     auto *label = new ClickLabel(this);
+    label->setObjectName(name);
     m_labels.emplace_back(&control, label);
     connect(label, &ClickLabel::clicked, this, [this, click] { handle(click); });
     if (move)
         connect(label, &ClickLabel::moved, this, [this, move] { handle(move); });
     return label;
-}
-
-ClickLabel *AboutWindowView::label(const AboutLabel &control) const
-{
-    for (const auto &[state, widget] : m_labels)
-        if (state == &control)
-            return widget;
-    return nullptr;
 }
 
 template <typename Handler> void AboutWindowView::handle(Handler handler)

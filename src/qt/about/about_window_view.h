@@ -21,9 +21,8 @@ public:
 
     void render();
 
-    ClickLabel *label(const AboutLabel &control) const;
-    ClickLabel *logo() const { return m_imgLogo; }
-    ClickLabel *icon() const { return m_imgIcono; }
+    // Its controls carry the design's names as their object names ("lblTitulo", "imgLogo",
+    // ...), which an accessibility tool shows as their identifiers and findChild() finds.
 
 protected:
     bool event(QEvent *event) override;
@@ -35,8 +34,9 @@ protected:
 
 private:
     template <typename Handler> void handle(Handler handler);
-    // A label that runs `click` when clicked and `move` when the pointer moves over it.
-    ClickLabel *addLabel(const AboutLabel &control, std::function<void()> click,
+    // A label named `name` that runs `click` when clicked and `move` when the pointer moves
+    // over it.
+    ClickLabel *addLabel(const char *name, const AboutLabel &control, std::function<void()> click,
                          std::function<void()> move = {});
 
     FormVorlenda &m_form;
