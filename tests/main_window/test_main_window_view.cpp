@@ -711,6 +711,9 @@ private slots:
             QCOMPARE(box->windowTitle(), "Trabadillo");
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            // The shortest question leaves the title bar room for the whole title: GNOME 48's
+            // frame cuts "Trabadillo" in a box narrower than 200 pixels.
+            QVERIFY2(box->width() >= 200, qPrintable(QString("%1 pixels wide").arg(box->width())));
             if (byEscape)
                 QTest::keyClick(box, Qt::Key_Escape);
             else

@@ -27,6 +27,12 @@ constexpr int kCompositorPatience = 300;
 // and as much again for the icon and the margins on the left.
 constexpr int kWaylandTitleBarButtons = 2 * (3 * (18 + 5) + 8);
 
+// A window manager's title bar, in a font of its own: GNOME's (mutter 48) is a bold of 11
+// points, centred between two buttons of 24 pixels on the right and room as wide on the left;
+// "Trabadillo" is cut there in a box of 188 pixels and whole from 200. Others draw smaller.
+constexpr double kWindowManagerTitlePoints = 11;
+constexpr int kWindowManagerTitleBarButtons = 2 * (2 * (24 + 6) + 12);
+
 bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // Puts the window back to the size it first showed at after anything made it larger. On
@@ -157,11 +163,12 @@ void keepItsSize(QWidget &window)
 
 int widthForTheTitle(const QWidget &window)
 {
-    if (!onWayland())
-        return 0;  // elsewhere the window manager draws the title, in its own font
     QFont bold = window.font();
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kWaylandTitleBarButtons;
+    if (onWayland())
+        return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kWaylandTitleBarButtons;
+    bold.setPointSizeF(std::max(bold.pointSizeF(), kWindowManagerTitlePoints));
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kWindowManagerTitleBarButtons;
 }
 
 QLayout::SizeConstraint keptSizeConstraint()

@@ -12,12 +12,12 @@ namespace trabadillo {
 
 // Offers no maximise button (a minimise button only on a window of its own, not a box), and
 // puts the window back to its size and place if something maximises it or makes it full
-// screen anyway; on Wayland a box's row of buttons asks for the width of its whole title.
+// screen anyway; a box's row of buttons asks for the width of its whole title.
 // Called before the window first shows.
 void keepItsSize(QWidget &window);
 
-// The width a window needs for its whole title beside the title bar's buttons where Qt draws
-// that bar itself (Wayland), in bold; 0 where the window manager draws it.
+// The width a window needs for its whole title beside the title bar's buttons: in Qt's own
+// bar (Wayland), in its bold font; in a window manager's, in the largest bold it usually draws.
 int widthForTheTitle(const QWidget &window);
 
 // The constraint for the layout of a window that keeps its size: fixed, except on Wayland,
