@@ -118,6 +118,7 @@ void MainWindowView::makeBoard()
         m_pieces[i] = new GraphicalButton(m_client);
         m_pieces[i]->setObjectName(QString("Command1(%1)").arg(i));
         m_pieces[i]->setFont(pieceFont());
+        describe(m_pieces[i], QString());  // described before a reader first looks at it
         m_pieces[i]->setAccessibleName(text(spokenPieceName(i)));
         // The mouse hands the focus to "Solución"; the keys and a screen reader keep it here.
         connect(m_pieces[i], &QPushButton::clicked, this, [this, i] {

@@ -18,7 +18,8 @@ class QPushButton;
 
 namespace trabadillo {
 
-// At every drawing of `button`.
+// At every drawing of `button`, and once before anything asks for its accessibility (setting
+// its accessible name does): what a reader knows of a button is made when first asked for.
 void describe(QPushButton *button, const QString &description);
 
 }  // namespace trabadillo
