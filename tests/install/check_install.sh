@@ -131,6 +131,26 @@ for manager in none openbox twm xfwm4 kwin_x11; do
     dx=$((2 * x + width - 1024)); dy=$((2 * y + height - 768))
     [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] \
         || fail "$manager: frame ${width}x$height at $x,$y is not centred on the screen"
+    # "Ayuda" > "Acerca de..." by keys: the about window in the middle of the main window,
+    # frames included (KWin 6 once put it at the main window's corner).
+    if [ $manager != none ] && [ $manager != twm ]; then
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+        sleep 0.3
+        for key in alt Right Right Down Down Return; do xdotool key $key; sleep 0.3; done
+        about=
+        for _ in $(seq 50); do
+            about=$(xdotool search --onlyvisible --classname trabadillo 2>/dev/null | grep -v -x "$main" | head -n 1)
+            [ -n "$about" ] && break
+            sleep 0.1
+        done
+        [ -n "$about" ] || fail "$manager: \"Acerca de...\" opened no window"
+        sleep 0.5
+        read -r ax ay awidth aheight < <(outer_frame "$about")
+        dx=$((2 * ax + awidth - 2 * x - width)); dy=$((2 * ay + aheight - 2 * y - height))
+        [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] \
+            || fail "$manager: the about window ${awidth}x$aheight at $ax,$ay is not centred on the main window ${width}x$height at $x,$y"
+        xdotool key Escape
+    fi
     # _MOTIF_WM_HINTS: flags, functions, decorations; bit 0x10 of the functions and 0x40 of the
     # decorations are maximising.
     read -r functions decorations < <(xprop -id "$main" _MOTIF_WM_HINTS | tr -d ',' | awk '{print $4, $5}')
@@ -156,4 +176,4 @@ for manager in none openbox twm xfwm4 kwin_x11; do
     fi
   done
 done
-echo "splash and main window centred, under no window manager, openbox, twm, xfwm4 and KWin; maximising and full screen refused: ok"
+echo "splash and main window centred, under no window manager, openbox, twm, xfwm4 and KWin, the about window on the main one; maximising and full screen refused: ok"
