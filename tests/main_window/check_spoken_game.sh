@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A short game played by keys as a blind player plays it, with the real screen reader Orca on a
 # private desktop: after each key, Orca must say what the key did, and say it first (and show a
-# move's news on the braille display too): a move, a
+# move's news on the braille display too): a move, where-am-I on the moved piece, a
 # second Space on the same piece, an arrow beside the two ways offered and the one that takes
 # one, P for the whole position, a step of the solution, a placement and a piece sent behind in
 # edit mode, the overlap notice heard once and the focus back on the piece being placed,
@@ -88,6 +88,12 @@ echo "the focused piece's shape, cells and ways on the braille display: shown"
 first space "Ficha 6 a columna 4, fila 3. Pasos: 1"
 shown_in_braille "Ficha 6 a columna 4, fila 3. Pasos: 1" || fail "the move's news never reached the braille display"
 echo "the move's news on the braille display: shown"
+# Where-am-I on the piece just moved: its present cells and ways, heard and on braille.
+quiet
+step KP_Enter "columna 4, fila 3; puede ir arriba o a la derecha"
+shown_in_braille "columna 4, fila 3; puede ir arriba o a la derecha" \
+    || fail "after a move, where-am-I shows the piece elsewhere on the braille display: $(tail -n 1 "$braille")"
+echo "where-am-I after a move: the present cells on the braille display"
 first space "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
 first Left "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."
 first Up "Ficha 6 a columna 4, fila 2. Pasos: 2"

@@ -112,9 +112,14 @@ void describe(QPushButton *button, const QString &description)
     DescriptionHolder *holder = holderOf(button);
     if (!holder)
         holder = new DescriptionHolder(button);
+    const bool changed = holder->description != description;
     holder->description = description;
-    if (TRABADILLO_CAPTIONED_BUTTONS)
+    if (TRABADILLO_CAPTIONED_BUTTONS) {
         caption(button, description);
+    } else if (changed && button->hasFocus()) {
+        QAccessibleEvent focusIsHere(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focusIsHere);
+    }
 }
 
 }  // namespace trabadillo

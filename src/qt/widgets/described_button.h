@@ -6,7 +6,9 @@
 // Debian 12's Orca shows a button's label and name on braille but never its description: there
 // the description is also put in a caption, a hidden label that names the button, so that a
 // player reading braille gets what a listening one hears. Debian 13's Orca shows descriptions,
-// and would show the caption and the name twice over.
+// and would show the caption and the name twice over; but it keeps a description it has read
+// until the focus comes to the button anew: when the focused button's description changes, it
+// is reminded that the focus is there, which it takes quietly, as the focus has not moved.
 #pragma once
 
 #include <QString>
