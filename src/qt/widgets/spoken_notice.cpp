@@ -27,9 +27,18 @@ protected:
     void paintEvent(QPaintEvent *) override {}
 };
 
+// Where Qt announces (6.8), the notice only has to be there for Orca's review: the last sentence
+// stays in it, on the screen where the reader's flat review finds it and reads it at the
+// player's pace (Orca 48 flashes an announcement on braille for a few seconds only).
+#if TRABADILLO_QT_ANNOUNCES
+constexpr QAccessible::Role kNoticeRole = QAccessible::Grouping;
+#else
+constexpr QAccessible::Role kNoticeRole = QAccessible::Notification;
+#endif
+
 class NoticeInterface : public QAccessibleWidget {
 public:
-    explicit NoticeInterface(SpokenNotice *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    explicit NoticeInterface(SpokenNotice *notice) : QAccessibleWidget(notice, kNoticeRole) {}
     QString text(QAccessible::Text) const override { return QString(); }
 };
 
@@ -62,8 +71,10 @@ SpokenNotice::SpokenNotice(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
-    new NoticeText(this);
+    m_text = new NoticeText(this);
+#if !TRABADILLO_QT_ANNOUNCES
     hide();
+#endif
 }
 
 void SpokenNotice::speak(const QString &sentence)
@@ -72,6 +83,8 @@ void SpokenNotice::speak(const QString &sentence)
 #if TRABADILLO_QT_ANNOUNCES
     QAccessibleAnnouncementEvent announcement(this, sentence);
     QAccessible::updateAccessibility(&announcement);
+    QAccessibleEvent kept(m_text, QAccessible::NameChanged);  // for the review's next look
+    QAccessible::updateAccessibility(&kept);
 #else
     // Into view anew for every sentence, the same one twice included.
     hide();

@@ -27,6 +27,7 @@ protected:
 
 private:
     QString m_sentence;
+    QWidget *m_text = nullptr;  // the label that carries it
 };
 
 }  // namespace trabadillo
