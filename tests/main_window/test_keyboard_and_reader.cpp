@@ -599,24 +599,26 @@ private slots:
         game.press(Qt::Key_Up);
         QCOMPARE(spoken.last().at(0).toString(), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 
-        // The sentence is the notification's one label, which a braille display shows; the
-        // notification has no name, which would be spoken before the label again.
+        // The sentence is the notice's one label, which a braille display shows; the notice has
+        // no name, which would be spoken before the label again. Where Qt announces, the notice
+        // stays on the screen for the reader's review, and is no notification, which Orca would
+        // present as it came into view.
         QAccessibleInterface *heard = reader(notice);
-        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->role(), TRABADILLO_QT_ANNOUNCES ? QAccessible::Grouping : QAccessible::Notification);
         QCOMPARE(heard->text(QAccessible::Name), QString());
         QCOMPARE(heard->childCount(), 1);
         QCOMPARE(heard->child(0)->role(), QAccessible::StaticText);
         QCOMPARE(heard->child(0)->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 #if TRABADILLO_QT_ANNOUNCES
-        QCOMPARE(counter.shows, 0);
+        QCOMPARE(counter.shows, 0);  // there all along
 #else
         QCOMPARE(counter.shows, spoken.size());
+#endif
         QVERIFY(notice->isVisible());
         QWidget *client = testing::clientArea(game.view);
         const QImage withNotice = client->grab().toImage();
         notice->hide();
         QCOMPARE(client->grab().toImage(), withNotice);
-#endif
         QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     }
 };
