@@ -85,13 +85,23 @@ step Tab "Ficha 6"
 shown_in_braille "pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda" \
     || fail "the focused piece's shape, cells and ways are not on the braille display: $(tail -n 1 "$braille")"
 echo "the focused piece's shape, cells and ways on the braille display: shown"
+from=$(braille_lines)
 first space "Ficha 6 a columna 4, fila 3. Pasos: 1"
-shown_in_braille "Ficha 6 a columna 4, fila 3. Pasos: 1" || fail "the move's news never reached the braille display"
+shown_in_braille "Ficha 6 a columna 4, fila 3. Pasos: 1" 10 "$from" || fail "the move's news never reached the braille display"
 echo "the move's news on the braille display: shown"
+# The line the display comes back to once the news has gone (Orca 48 flashes it): the piece
+# where it is now, drawn before the news came.
+tail -n +"$((from + 1))" "$braille" | awk -v cells="columna 4, fila 3; puede ir arriba o a la derecha" \
+    -v news="Ficha 6 a columna 4, fila 3. Pasos: 1" \
+    'index($0, "line: ") == 1 && index($0, cells) && !c {c = NR} index($0, news) && !n {n = NR}
+     END {exit !(c && n && c < n)}' \
+    || fail "before the move's news, the braille line did not show the piece where it is now: $(tail -n +"$((from + 1))" "$braille" | tr '\n' '|')"
+echo "under the move's news, the braille line of the piece where it is now: shown"
 # Where-am-I on the piece just moved: its present cells and ways, heard and on braille.
 quiet
+from=$(braille_lines)
 step KP_Enter "columna 4, fila 3; puede ir arriba o a la derecha"
-shown_in_braille "columna 4, fila 3; puede ir arriba o a la derecha" \
+shown_in_braille "columna 4, fila 3; puede ir arriba o a la derecha" 10 "$from" \
     || fail "after a move, where-am-I shows the piece elsewhere on the braille display: $(tail -n 1 "$braille")"
 echo "where-am-I after a move: the present cells on the braille display"
 first space "Ficha 6: arriba, a columna 4, fila 2, o a la derecha, a columna 5, fila 3. Elige con una flecha."

@@ -522,7 +522,15 @@ private slots:
         QCOMPARE(name(testing::solutionButton(game.view)), "Solución");
         QCOMPARE(name(testing::fondoBot(game.view)), "Tablero");
 
+        // A piece's value is the cell it stands on, of the twenty, counted row by row: piece 4's
+        // top cell is column 3 of row 2.
+        QAccessibleValueInterface *place = reader(testing::piece(game.view, 4))->valueInterface();
+        QVERIFY(place);
+        QCOMPARE(place->currentValue().toInt(), 8);
+        QCOMPARE(std::pair(place->minimumValue().toInt(), place->maximumValue().toInt()), std::pair(1, 20));
+
         QTest::keyClick(testing::piece(game.view, 4), Qt::Key_Space);  // 4 slides right
+        QCOMPARE(place->currentValue().toInt(), 9);
         QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 4, filas 2 y 3; puede ir a la izquierda");
         QCOMPARE(description(testing::piece(game.view, 5)), "pequeña, 1 por 1; columna 5, fila 2; no puede moverse");
         QCOMPARE(name(testing::counter(game.view)), "Pasos: 1");

@@ -206,7 +206,9 @@ void MainWindowView::drawBoard(std::vector<Usable> &usable)
     drawButton(m_fondoBot, form.FondoBot);
     for (int i = 0; i < kPieceCount; ++i) {
         drawButton(m_pieces[i], form.Command1[i]);
-        describe(m_pieces[i], text(pieceDescription(form, i)));
+        const Int16 column = cellIndexOf(Int16(form.Command1[i].Left));
+        const Int16 row = cellIndexOf(Int16(form.Command1[i].Top));
+        describe(m_pieces[i], text(pieceDescription(form, i)), (row - 1) * kColumns + column, kColumns * kRows);
     }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();

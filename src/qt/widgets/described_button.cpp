@@ -15,6 +15,8 @@ class DescriptionHolder : public QObject {
 public:
     explicit DescriptionHolder(QPushButton *button) : QObject(button) {}
     QString description;
+    int place = 0;
+    int places = 0;
 };
 
 DescriptionHolder *holderOf(const QPushButton *button)
@@ -48,7 +50,7 @@ QLabel *captionOf(const QPushButton *button)
     return nullptr;
 }
 
-class DescribedButton : public QAccessibleWidget {
+class DescribedButton : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     DescribedButton(QPushButton *button, const DescriptionHolder *holder)
         : QAccessibleWidget(button, QAccessible::Button)
@@ -69,6 +71,17 @@ public:
         state.pressed = button()->isDown();
         return state;
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && m_holder->places > 0)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return m_holder->place; }
+    void setCurrentValue(const QVariant &) override {}  // a piece moves by the game's rules only
+    QVariant maximumValue() const override { return m_holder->places; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString &action) override
     {
@@ -105,7 +118,7 @@ void caption(QPushButton *button, const QString &description)
 
 }  // namespace
 
-void describe(QPushButton *button, const QString &description)
+void describe(QPushButton *button, const QString &description, int place, int places)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(describedButtons), true);
     Q_UNUSED(factoryInstalled);
@@ -113,12 +126,19 @@ void describe(QPushButton *button, const QString &description)
     if (!holder)
         holder = new DescriptionHolder(button);
     const bool changed = holder->description != description;
+    const bool moved = holder->place != place;
     holder->description = description;
+    holder->place = place;
+    holder->places = places;
     if (TRABADILLO_CAPTIONED_BUTTONS) {
         caption(button, description);
     } else if (changed && button->hasFocus()) {
         QAccessibleEvent focusIsHere(button, QAccessible::Focus);
         QAccessible::updateAccessibility(&focusIsHere);
+    }
+    if (moved && button->hasFocus()) {
+        QAccessibleValueChangeEvent newPlace(button, place);
+        QAccessible::updateAccessibility(&newPlace);
     }
 }
 

@@ -22,6 +22,9 @@ namespace trabadillo {
 
 // At every drawing of `button`, and once before anything asks for its accessibility (setting
 // its accessible name does): what a reader knows of a button is made when first asked for.
-void describe(QPushButton *button, const QString &description);
+// `place` is where it stands, of `places` (its value to a reader; none when `places` is 0): a
+// new place of the focused button has a reader draw its braille line anew, with what the
+// button says now, before the news of the move comes and goes.
+void describe(QPushButton *button, const QString &description, int place = 0, int places = 0);
 
 }  // namespace trabadillo

@@ -90,11 +90,13 @@ press() {
 }
 
 # Whether the braille display has shown TEXT ($1), on a line or as a flash message, within
-# SECONDS ($2, 10 unless told).
+# SECONDS ($2, ten unless told), since its record had FROM ($3, 0 unless told) lines.
 shown_in_braille() {
-    local text=$1 seconds=${2:-10}
-    wait_until "$seconds" grep -q -F -- "$text" "$braille"
+    local text=$1 seconds=${2:-10} from=${3:-0}
+    wait_until "$seconds" eval 'tail -n +"$((from + 1))" "$braille" | grep -q -F -- "$text"'
 }
+# How many lines the braille display's record has now, for shown_in_braille's FROM.
+braille_lines() { wc -l <"$braille"; }
 
 # What Orca has said since it was last heard saying what a check waited for.
 said_lately() { tail -n +"$((heard + 1))" "$spoken"; }
