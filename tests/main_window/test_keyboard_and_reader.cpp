@@ -87,19 +87,23 @@ template <typename StandsOut> bool bandStandsOut(StandsOut standsOut, int x, int
 
 QString name(QObject *object) { return reader(object)->text(QAccessible::Name); }
 
-// What a reader is told of a control besides its name: its description, or where buttons are
-// captioned, what its caption adds to the name ("Ficha 6, pequeña, ...").
+// A control's name as a reader is told it, up to what a piece adds of itself after a comma.
+QString shortName(QObject *object) { return name(object).section(", ", 0, 0); }
+
+// What a reader is told of a control besides its short name: its description, or what its name
+// or its caption (where a caption labels it) says after the short name ("Ficha 6, ...").
 QString description(QObject *object)
 {
     QAccessibleInterface *control = reader(object);
+    const QString own = control->text(QAccessible::Description);
     const auto labels = control->relations(QAccessible::Label);
-    if (labels.isEmpty())
-        return control->text(QAccessible::Description);
-    if (!control->text(QAccessible::Description).isEmpty())
-        return "both a caption and a description";
-    const QString caption = labels.first().first->text(QAccessible::Name);
-    const QString named = control->text(QAccessible::Name) + ", ";
-    return caption.startsWith(named) ? caption.mid(named.size()) : "a caption without the name: " + caption;
+    const QString told = labels.isEmpty() ? name(object) : labels.first().first->text(QAccessible::Name);
+    const QString rest = told.section(", ", 1);
+    if (!own.isEmpty() && !rest.isEmpty())
+        return "told twice over";
+    if (!labels.isEmpty() && told.section(", ", 0, 0) != shortName(object))
+        return "a caption without the name: " + told;
+    return own.isEmpty() ? rest : own;
 }
 
 // What the game hands a screen reader while it lives, in order: each focus change (as Qt
@@ -512,7 +516,7 @@ private slots:
     void theReaderNamesEveryControl()
     {
         ActiveGame game;
-        QCOMPARE(name(testing::piece(game.view, 3)), "Ficha 3");
+        QCOMPARE(shortName(testing::piece(game.view, 3)), "Ficha 3");
         QCOMPARE(description(testing::piece(game.view, 3)), "grande, 2 por 2; columnas 1 y 2, filas 2 y 3; no puede moverse");
         QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 3, filas 2 y 3; puede ir a la derecha");
         QCOMPARE(description(&game.view), "");
@@ -547,7 +551,7 @@ private slots:
 
         game.command("MnuPrepara")->trigger();  // edit mode: the digits go, the names stay
         QCOMPARE(testing::piece(game.view, 4)->text(), "");
-        QCOMPARE(name(testing::piece(game.view, 4)), "Ficha 4");
+        QCOMPARE(shortName(testing::piece(game.view, 4)), "Ficha 4");
         QCOMPARE(description(testing::piece(game.view, 4)), "alta, 1 por 2; columna 3, filas 2 y 3");  // no moves in edit mode
         QVERIFY(!reader(testing::fondoBot(game.view))->state().invisible);
         game.command("MnuPrepara")->trigger();

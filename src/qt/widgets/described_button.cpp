@@ -61,9 +61,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return TRABADILLO_CAPTIONED_BUTTONS ? QString() : m_holder->description;
-        const QString own = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && own.isEmpty() ? button()->text() : own;
+            return QString();
+        QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return own;
+        if (own.isEmpty())
+            own = button()->text();
+        if (TRABADILLO_CAPTIONED_BUTTONS || m_holder->description.isEmpty())
+            return own;
+        return own + ", " + m_holder->description;
     }
     QAccessible::State state() const override
     {
@@ -135,6 +141,9 @@ void describe(QPushButton *button, const QString &description, int place, int pl
     } else if (changed && button->hasFocus()) {
         QAccessibleEvent focusIsHere(button, QAccessible::Focus);
         QAccessible::updateAccessibility(&focusIsHere);
+    } else if (changed) {
+        QAccessibleEvent renamed(button, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     }
     if (moved && button->hasFocus()) {
         QAccessibleValueChangeEvent newPlace(button, place);

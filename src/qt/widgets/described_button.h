@@ -1,14 +1,14 @@
-// A piece's button as a screen reader knows it. Its name is short ("Ficha 6"); what it is and
-// where ("pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda") is its description, and
-// a move changes the description without telling the reader: a changed description of the
-// focused control is spoken, before the move's own news that already says it.
+// A piece's button as a screen reader knows it: its name ("Ficha 6") with what it is and where
+// ("pequeña, 1 por 1; columna 5, fila 3; puede ir a la izquierda"), which a move changes without
+// a word to the reader: a changed name or description of the focused control is spoken, before
+// the move's own news that already says it.
 //
-// Debian 12's Orca shows a button's label and name on braille but never its description: there
-// the description is also put in a caption, a hidden label that names the button, so that a
-// player reading braille gets what a listening one hears. Debian 13's Orca shows descriptions,
-// and would show the caption and the name twice over; but it keeps a description it has read
-// until the focus comes to the button anew: when the focused button's description changes, it
-// is reminded that the focus is there, which it takes quietly, as the focus has not moved.
+// Debian 12's Orca (Qt 6.4) shows a button's label and name on braille and reads a label anew
+// each time: there the button keeps its short name and a caption, a hidden label beside it,
+// says it all. Debian 13's Orca (Qt 6.8) keeps what it has read of an object, descriptions for a
+// few seconds longer still: there the button's own name says it all, each other button is told
+// of its new name, which Orca takes quietly, and the focused one is reminded that the focus is
+// there, which makes Orca read it anew, and quietly too, as the focus has not moved.
 #pragma once
 
 #include <QString>

@@ -16,7 +16,8 @@ def find(accessible, name, role, depth=0):
     if accessible is None or depth > 12:
         return None
     try:
-        if accessible.get_name() == name and accessible.get_role() == role:
+        # A piece's name goes on with what it is and where: "Ficha 6, pequeña, ...".
+        if accessible.get_name().split(', ')[0] == name and accessible.get_role() == role:
             return accessible
         children = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
     except gi.repository.GLib.Error:
