@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built program on displays as a player may have them: alone on an X server that
 # resets when its last client leaves (xvfb-run, startx with the game alone), on a busy machine,
-# several times; on an X server that accepts and never answers; with WAYLAND_DISPLAY naming
-# what is no live Wayland display of this user's. It must come up on the first, and end with
-# its one line and status 1 on the others, never with Qt's abort or a wait without end.
+# several times; on one that drops its first greeting; on an X server that accepts and never
+# answers; with WAYLAND_DISPLAY naming what is no live Wayland display of this user's. It must
+# come up on the first two, and end with its one line and status 1 on the others, never with
+# Qt's abort or a wait without end.
 # usage: check_display_start.sh PROGRAM
 set -euo pipefail
 program=$(readlink -f "$1")
@@ -52,6 +53,22 @@ done
 kill "${busy[@]}"; wait "${busy[@]}" 2>/dev/null || true
 echo "alone on an X server that resets, on a busy machine, 5 starts: ok"
 
+# 2. The game's first greeting dropped, as a resetting server drops it when another client has
+# just left (startx running a helper before the game, a program polling the display).
+start_bare_x
+coproc dropping { exec python3 "$here/../support/dropping_display.py" "${display#:}"; }
+read -r -t 10 dropping_number <&"${dropping[0]}" || fail "the dropping display did not start"
+DISPLAY=:$dropping_number timeout 60 "$program" >"$work/dropped" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+    [ -n "$(DISPLAY=$display window 'Trabadillo' 1)" ] && break
+    kill -0 $game 2>/dev/null || { wait $game || true; fail "after a dropped greeting the game ended: $(cat "$work/dropped")"; }
+done
+[ -n "$(DISPLAY=$display window 'Trabadillo' 1)" ] || fail "after a dropped greeting the game shows no splash"
+kill $game "$dropping_PID"; wait $game "$dropping_PID" 2>/dev/null || true
+kill $server; wait $server 2>/dev/null || true
+echo "the first greeting dropped: asked again, came up: ok"
+
 # Runs the game with the environment given and expects its one line and status 1 in time.
 refused() {
     local what=$1 line=$2 status=0
@@ -63,13 +80,13 @@ refused() {
     echo "$what: one line, status 1: ok"
 }
 
-# 2. An X server that accepts and never answers: one stopped.
+# 3. An X server that accepts and never answers: one stopped.
 start_bare_x
 kill -STOP $server
 refused "a silent X display" "the X display named by DISPLAY does not answer" -u WAYLAND_DISPLAY DISPLAY=$display
 kill -CONT $server; kill $server; wait $server 2>/dev/null || true
 
-# 3. Wayland names that lead nowhere, with no X display.
+# 4. Wayland names that lead nowhere, with no X display.
 mkfifo "$runtime/a-fifo"
 : >"$runtime/a-file"
 mkdir "$runtime/a-folder"

@@ -1,6 +1,6 @@
 // Asking the X display named by DISPLAY whether it answers, on a connection of the game's own
 // that stays open until Qt has made its own. An X server whose last client leaves resets itself
-// and refuses connections meanwhile (xvfb-run, or startx with the game alone, as on a kiosk):
+// and drops connections meanwhile (xvfb-run, or startx with the game alone, as on a kiosk):
 // a question asked and hung up before Qt connects would leave Qt nothing to connect to.
 #pragma once
 
