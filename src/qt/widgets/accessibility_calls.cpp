@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
+#include "qt/widgets/screen_pixel_extents.h"
+
 namespace trabadillo {
 
 namespace {
@@ -15,6 +17,7 @@ bool g_answeringTheBus = false;
 GameApplication::GameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    reportExtentsInScreenPixels();
 }
 
 bool GameApplication::notify(QObject *receiver, QEvent *event)

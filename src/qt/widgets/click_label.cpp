@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "qt/widgets/accessibility_calls.h"
+#include "qt/widgets/screen_pixel_extents.h"
 
 namespace trabadillo {
 
@@ -42,7 +43,7 @@ QAccessibleInterface *pressableLabels(const QString &, QObject *object)
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(pressableLabels), true);
+    static const bool factoryInstalled = (installAccessibleFactory(pressableLabels), true);
     Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
 }

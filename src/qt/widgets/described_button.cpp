@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "qt/widgets/accessibility_calls.h"
+#include "qt/widgets/screen_pixel_extents.h"
 
 namespace trabadillo {
 
@@ -126,7 +127,7 @@ void caption(QPushButton *button, const QString &description)
 
 void describe(QPushButton *button, const QString &description, int place, int places)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(describedButtons), true);
+    static const bool factoryInstalled = (installAccessibleFactory(describedButtons), true);
     Q_UNUSED(factoryInstalled);
     DescriptionHolder *holder = holderOf(button);
     if (!holder)

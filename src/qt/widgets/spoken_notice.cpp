@@ -5,6 +5,8 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
+#include "qt/widgets/screen_pixel_extents.h"
+
 namespace trabadillo {
 
 namespace {
@@ -65,7 +67,7 @@ QAccessibleInterface *notices(const QString &, QObject *object)
 SpokenNotice::SpokenNotice(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(notices), true);
+    static const bool factoryInstalled = (installAccessibleFactory(notices), true);
     Q_UNUSED(factoryInstalled);
     // One pixel that paints nothing and lets every click through: it only has to come into view.
     setAttribute(Qt::WA_TransparentForMouseEvents);

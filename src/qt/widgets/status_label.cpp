@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "qt/widgets/screen_pixel_extents.h"
+
 namespace trabadillo {
 
 namespace {
@@ -17,7 +19,7 @@ QAccessibleInterface *statusLabels(const QString &, QObject *object)
 StatusLabel::StatusLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(statusLabels), true);
+    static const bool factoryInstalled = (installAccessibleFactory(statusLabels), true);
     Q_UNUSED(factoryInstalled);
 }
 
