@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Where the accessibility bus says the game's windows and controls are, as a magnifier or voice
+# control's pointer asks: the splash, the main window and a box, at Qt's scale 1 and 2 on one X
+# server. Each window must be where the X server has it, and each control at twice its place and
+# size of scale 1 (where it is drawn at scale 2). Skipped (77) where the bus is not installed.
+# usage: check_accessible_extents.sh PROGRAM
+set -uo pipefail
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/listen/listen.sh"
+for tool in /usr/libexec/at-spi-bus-launcher dbus-daemon xdotool xprop; do
+    [ -x "$tool" ] || command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: no $tool"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'stop_listening; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+start_accessibility_bus "$work" || fail "no accessibility bus"
+export QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
+
+# Each shown window of the game as the X server has it: "X Y WIDTH HEIGHT".
+x_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname trabadillo 2>/dev/null); do
+        xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+            /  Width:/ {w = $2} /  Height:/ {h = $2} END {print x, y, w, h}'
+    done >"$1"
+}
+
+# What the bus says once it has all of the window named $2, in $1.dump, and the X server's
+# windows in $1.x.
+note() {
+    sleep 1.5
+    x_windows "$1.x"
+    for _ in $(seq 20); do
+        /usr/bin/python3 -W ignore "$here/../support/listen/extents.py" dump "$1.dump" \
+            && grep -q "^$2|" "$1.dump" && return
+        sleep 0.5
+    done
+    fail "the bus never showed the window \"$2\": $(cat "$1.dump" 2>/dev/null | head -n 3)"
+}
+
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale timeout 120 "$program" >"$work/game.$scale.out" 2>&1 &
+    game=$!
+    [ -n "$(window 'Trabadillo' 200)" ] || fail "at scale $scale the splash did not show: $(cat "$work/game.$scale.out")"
+    note "$work/splash.$scale" 'Trabadillo 1.0. Email: tb@example.org. Web: example.org'
+    main=$(past_the_splash) || fail "at scale $scale the main window did not come"
+    note "$work/main.$scale" 'Trabadillo 1.0'
+    xdotool windowfocus "$main" 2>/dev/null
+    sleep 0.5
+    xdotool key alt; sleep 0.5; xdotool key Down Down Down Return
+    note "$work/box.$scale" 'Trabadillo'
+    kill $game; wait $game 2>/dev/null
+done
+
+status=0
+for shown in splash main box; do
+    echo "== $shown"
+    /usr/bin/python3 -W ignore "$here/../support/listen/extents.py" check 2 \
+        "$work/$shown.1.x" "$work/$shown.1.dump" "$work/$shown.2.x" "$work/$shown.2.dump" || status=1
+done
+[ $status = 0 ] || fail "the bus does not say where the game is drawn"
+echo "every window where the X server has it, every control where it is drawn: ok"

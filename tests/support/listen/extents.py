@@ -1,0 +1,102 @@
+# Where the accessibility bus tells a magnifier the game's windows and controls are.
+#   extents.py dump OUT     each window and control on the screen as a line
+#                           "PATH|ROLE|NAME|X Y WIDTH HEIGHT", in screen coordinates; PATH is
+#                           its window's name and its place in it ("Trabadillo 1.0/0/3")
+#   extents.py check SCALE X_WINDOWS DUMP SCALED_X_WINDOWS SCALED_DUMP
+#                           each window where the X server has one of the game's windows
+#                           (X_WINDOWS: a line "X Y WIDTH HEIGHT" each), and each control at
+#                           SCALE times its place in its window and its size at scale 1
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def shown(accessible):
+    states = accessible.get_state_set()
+    return states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE)
+
+
+def walk(accessible, path, lines, depth=0):
+    if accessible is None or depth > 12:
+        return
+    if not shown(accessible):
+        return
+    box = accessible.get_extents(Atspi.CoordType.SCREEN)
+    if box.width > 0 and box.height > 0:
+        lines.append(f"{path}|{accessible.get_role_name()}|{accessible.get_name()}|{box.x} {box.y} {box.width} {box.height}")
+    for i in range(accessible.get_child_count()):
+        walk(accessible.get_child_at_index(i), f"{path}/{i}", lines, depth + 1)
+
+
+def dump(out_file):
+    desktop = Atspi.get_desktop(0)
+    lines = []
+    for i in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(i)
+        if application is not None and application.get_name().lower() == "trabadillo":
+            for j in range(application.get_child_count()):
+                window = application.get_child_at_index(j)
+                walk(window, window.get_name(), lines)
+    with open(out_file, "w", encoding="utf-8") as out:
+        out.write("".join(line + "\n" for line in lines))
+    return 0 if lines else 1
+
+
+def read(dump_file):
+    places = {}
+    with open(dump_file, encoding="utf-8") as lines:
+        for line in lines:
+            path, role, name, box = line.rstrip("\n").rsplit("|", 3)
+            places[path] = (role, name, [int(n) for n in box.split()])
+    return places
+
+
+def x_windows(file):
+    with open(file, encoding="utf-8") as lines:
+        return [[int(n) for n in line.split()] for line in lines if line.strip()]
+
+
+def near(a, b, slack):
+    return all(abs(p - q) <= slack for p, q in zip(a, b))
+
+
+def check(scale, plain_windows, plain_dump, scaled_windows, scaled_dump):
+    faults = []
+    plain, scaled = read(plain_dump), read(scaled_dump)
+    for places, windows, at in ((plain, x_windows(plain_windows), 1), (scaled, x_windows(scaled_windows), scale)):
+        for path, (role, name, box) in places.items():
+            if "/" not in path and not any(near(box, window, 1) for window in windows):
+                faults.append(f"at scale {at}, window {name!r} ({role}) is said to be at {box}; "
+                              f"the X server has the game's windows at {windows}")
+    compared = 0
+    for path, (role, name, box) in plain.items():
+        if "/" not in path:
+            continue
+        window = path.split("/")[0]
+        if path not in scaled or window not in plain or window not in scaled:
+            faults.append(f"{role} {name!r} ({path}) is on the screen at scale 1 only")
+            continue
+        compared += 1
+        corner, scaled_corner = plain[window][2], scaled[window][2]
+        expected = [scale * (box[0] - corner[0]), scale * (box[1] - corner[1]), scale * box[2], scale * box[3]]
+        found = scaled[path][2]
+        seen = [found[0] - scaled_corner[0], found[1] - scaled_corner[1], found[2], found[3]]
+        if not near(seen, expected, 2):
+            faults.append(f"at scale {scale}, {role} {name!r} is said to be at {seen} in its window "
+                          f"(place and size); it is drawn at {expected}")
+    for fault in faults:
+        print(fault)
+    print(f"{compared} controls compared")
+    return 1 if faults or compared == 0 else 0
+
+
+def main():
+    if sys.argv[1] == "dump":
+        return dump(sys.argv[2])
+    return check(int(sys.argv[2]), *sys.argv[3:7])
+
+
+sys.exit(main())
