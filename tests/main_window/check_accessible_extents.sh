@@ -14,6 +14,7 @@ done
 work=$(mktemp -d)
 trap 'stop_listening; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
 start_accessibility_bus "$work" || fail "no accessibility bus"
 export QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
 
@@ -50,7 +51,18 @@ for scale in 1 2; do
     sleep 0.5
     xdotool key alt; sleep 0.5; xdotool key Down Down Down Return
     note "$work/box.$scale" 'Trabadillo'
-    kill $game; wait $game 2>/dev/null
+    # "No", then "Salir" and "Sí": a clean end, where the sanitizers look at what the bus made.
+    xdotool key Escape; sleep 0.5
+    xdotool windowfocus "$main" 2>/dev/null
+    sleep 0.5
+    xdotool key alt; sleep 0.5; xdotool key Down Up Return
+    [ -n "$(window 'Trabadillo' 50)" ] || fail "at scale $scale \"Salir\" asked nothing"
+    xdotool key Return
+    wait_until 20 ended $game || fail "at scale $scale \"Salir\" did not end the game"
+    status=0
+    wait $game || status=$?
+    [ $status = 0 ] || fail "at scale $scale the game ended with status $status: $(tail -n 5 "$work/game.$scale.out")"
+    ! grep -q "Sanitizer" "$work/game.$scale.out" || fail "at scale $scale a sanitizer reported: $(cat "$work/game.$scale.out")"
 done
 
 status=0
