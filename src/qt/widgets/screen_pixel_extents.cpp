@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 
@@ -53,10 +54,14 @@ QPoint inQtPixels(QPoint screenPoint)
 
 // Everything as Qt's own interface has it, but places and sizes in the screen's pixels. The
 // interface it sees through belongs to Qt's cache, which deletes it with its object, as it
-// deletes this one: neither deletes the other.
+// deletes this one: neither deletes the other. As the application ends, the cache deletes
+// what is left in any order, asking each for its object first: this one knows its own.
 class InScreenPixels : public QAccessibleInterface {
 public:
-    explicit InScreenPixels(QAccessibleInterface *qts) : m_qts(qts) { seenThrough().insert(qts, this); }
+    explicit InScreenPixels(QAccessibleInterface *qts) : m_qts(qts), m_object(qts->object())
+    {
+        seenThrough().insert(qts, this);
+    }
     ~InScreenPixels() override { seenThrough().remove(m_qts); }
     InScreenPixels(const InScreenPixels &) = delete;
     InScreenPixels &operator=(const InScreenPixels &) = delete;
@@ -81,7 +86,7 @@ public:
     }
 
     bool isValid() const override { return m_qts->isValid(); }
-    QObject *object() const override { return m_qts->object(); }
+    QObject *object() const override { return m_object; }
     QWindow *window() const override { return m_qts->window(); }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -117,14 +122,16 @@ private:
         return interfaces;
     }
     QAccessibleInterface *m_qts;
+    QPointer<QObject> m_object;
 };
 
-// Asked before every other factory: has Qt make its interface for the object (this factory
+// Asked before every other factory: has Qt make its interface for the widget (this factory
 // standing aside meanwhile), and answers with that interface seen in the screen's pixels.
+// The application, which has no place, keeps Qt's own.
 QAccessibleInterface *screenPixelInterfaces(const QString &, QObject *object)
 {
     static QObject *standingAsideFor = nullptr;
-    if (object == standingAsideFor)
+    if (object == standingAsideFor || !object->isWidgetType())
         return nullptr;
     QObject *const outer = standingAsideFor;
     standingAsideFor = object;
