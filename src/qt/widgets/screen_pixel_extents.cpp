@@ -70,8 +70,8 @@ public:
     // menu items and other parts Qt makes without asking the factories come this way.
     static QAccessibleInterface *over(QAccessibleInterface *qts)
     {
-        if (!qts || dynamic_cast<InScreenPixels *>(qts))
-            return qts;
+        if (!qts || dynamic_cast<InScreenPixels *>(qts) || qts->role() == QAccessible::Application)
+            return qts;  // the application has no place
         if (auto found = seenThrough().constFind(qts); found != seenThrough().constEnd())
             return found.value();
         auto *ours = new InScreenPixels(qts);
