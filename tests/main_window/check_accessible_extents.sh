@@ -2,28 +2,23 @@
 # Where the accessibility bus says the game's windows and controls are, as a magnifier or voice
 # control's pointer asks: the splash, the main window and a box, at Qt's scale 1 and 2 on one X
 # server. Each window must be where the X server has it, and each control at twice its place and
-# size of scale 1 (where it is drawn at scale 2). Skipped (77) where the bus is not installed.
-# usage: check_accessible_extents.sh PROGRAM
+# size of scale 1 (where it is drawn at scale 2). Run on the accessibility bus:
+# usage: on_accessibility_bus.sh check_accessible_extents.sh PROGRAM
 set -uo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/listen/listen.sh"
-for tool in /usr/libexec/at-spi-bus-launcher dbus-daemon xdotool xprop; do
-    [ -x "$tool" ] || command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: no $tool"; exit 77; }
-done
 work=$(mktemp -d)
-trap 'stop_listening; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-start_accessibility_bus "$work" || fail "no accessibility bus"
-export QT_QPA_PLATFORM=xcb LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
+export LSAN_OPTIONS=suppressions=$here/../lsan.supp:print_suppressions=0
 
 # Each shown window of the game as the X server has it: "X Y WIDTH HEIGHT".
 x_windows() {
     local w
     for w in $(xdotool search --onlyvisible --classname trabadillo 2>/dev/null); do
-        xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-            /  Width:/ {w = $2} /  Height:/ {h = $2} END {print x, y, w, h}'
+        outer_frame "$w"
     done >"$1"
 }
 

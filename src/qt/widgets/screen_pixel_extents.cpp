@@ -1,5 +1,6 @@
 #include "qt/widgets/screen_pixel_extents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGuiApplication>
@@ -147,10 +148,9 @@ void reportExtentsInScreenPixels()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;  // a Wayland client knows no place on the screen; the compositor places it
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() != 1.0)
-            g_inScreenPixels = true;
-    }
+    const auto screens = QGuiApplication::screens();
+    g_inScreenPixels = std::any_of(screens.begin(), screens.end(),
+                                   [](const QScreen *screen) { return screen->devicePixelRatio() != 1.0; });
     if (g_inScreenPixels)
         QAccessible::installFactory(screenPixelInterfaces);
 }
