@@ -5,7 +5,7 @@
 # second Space on the same piece, an arrow beside the two ways offered and the one that takes
 # one, P for the whole position, a step of the solution, a placement and a piece sent behind in
 # edit mode, the overlap notice heard once and the focus back on the piece being placed,
-# "Reiniciar" with its news before the window is read again, "Reiniciar" and a piece asked
+# "Reiniciar" with its news heard whole and left on the braille display, "Reiniciar" and a piece asked
 # through the accessibility bus answering at once, and the question of "Salir" heard once. Skipped (77) where Orca is not installed.
 # usage: check_spoken_game.sh PROGRAM
 set -uo pipefail
@@ -44,15 +44,17 @@ quiet() {
     done
     heard=$(wc -l <"$spoken")
 }
-# first KEY TEXT [FOCUS]: as step, and TEXT comes before anything else Orca says of the key but
-# the newly focused control FOCUS, the focused scrollbar's new value (a number), or the word
-# "notification" with which Orca 43 begins the news.
+# first KEY TEXT [FOCUS]: as step, and TEXT is the first thing heard of the key: before it comes
+# nothing but the newly focused control FOCUS, the focused scrollbar's new value (a number), the
+# word "notification" with which Orca 43 begins the news, and what the news cuts short (said
+# less than half a second before it: the news interrupts Orca's speech).
 first() {
     local start before
     quiet
     start=$heard
     step "$1" "$2"
-    before=$(tail -n +"$((start + 1))" "$spoken" | head -n "$((heard - start - 1))" \
+    before=$(paste -d ' ' "$spoken.times" "$spoken" | tail -n +"$((start + 1))" | head -n "$((heard - start))" \
+        | awk -v news="$(sed -n "${heard}p" "$spoken.times")" '$1 < news - 0.5 {sub(/^[^ ]* /, ""); print}' \
         | grep -v -x -E '[0-9]+|notificación\.?|notification\.?' | grep -v -F -- "${3:-$2}")
     [ -z "$before" ] || fail "after $1, Orca said before the news: $before"
 }
@@ -120,7 +122,14 @@ asked Return "Quieres reiniciar la partida?"
 [[ $(grep '^line: ' "$braille" | tail -n 1) == *"Quieres reiniciar la partida? Sí"* ]] \
     || fail "the question is not on the braille display while its box is open: $(tail -n 1 "$braille")"
 echo "the question on the braille display with the focused button: shown"
+from=$(braille_lines)
 first Return "Partida reiniciada. Pasos: 0"
+# The answer's news stays on the braille display until the next key: the last thing painted.
+quiet
+sleep 1
+tail -n 1 "$braille" | grep -q -F "Partida reiniciada. Pasos: 0" \
+    || fail "after \"Sí\", the braille display went from the news to: $(tail -n +"$((from + 1))" "$braille" | tr '\n' '|')"
+echo "the answer's news on the braille display until the next key: shown"
 # Switch access and voice control act through the accessibility bus and wait for the reply:
 # a command that opens a box replies at once, and a piece asked to move under the box replies
 # and stays where it is.

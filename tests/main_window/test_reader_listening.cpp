@@ -1,7 +1,7 @@
 // The game with a screen reader listening, on a desktop with the accessibility bus up: its real
-// boxes give the reader time to hear the news before a box goes, and keep every key typed
-// meanwhile, each acting as it would with no reader (on the box once it is up, on the board
-// once it has gone); a lit menu bar that lets the keys go tells the reader where they go.
+// boxes open and go at once, as with no reader, so every key typed acts where it would (on the
+// box once it is asked for, on the board once it is answered); a lit menu bar that lets the
+// keys go tells the reader where they go.
 #include <QTest>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/widgets/graphical_button.h"
-#include "qt/widgets/reader_pace.h"
 #include "qt/widgets/spoken_notice.h"
 #include "support/fake_desktop.h"
 #include "support/window_parts.h"
@@ -84,16 +83,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
     }
 
-    // Escape typed while the reader catches up before "Quieres reiniciar la partida?" opens
-    // answers it "No".
-    void aKeyTypedBeforeTheBoxAnswersIt()
+    // The box opens at once, whoever listens: Escape typed a moment after "Reiniciar" meets
+    // "Quieres reiniciar la partida?" and answers it "No".
+    void aKeyTypedJustAfterTheCommandMeetsTheBox()
     {
         GameWithRealBoxes game;
         QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
         QCOMPARE(game.form.Steps, 1);
         bool stillOpen = false;
-        bool openWhenTyped = true;
-        QTimer::singleShot(kReaderCatchUpMs / 5, [&] {
+        bool openWhenTyped = false;
+        QTimer::singleShot(30, [&] {
             openWhenTyped = QApplication::activeModalWidget() != nullptr;
             typeKey(Qt::Key_Escape);
         });
@@ -101,59 +100,30 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         game.command("MnuRestart")->trigger();
-        QVERIFY(!openWhenTyped);
-        QVERIFY2(!stillOpen, "the Escape typed before the box was lost");
-        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(openWhenTyped);
+        QVERIFY2(!stillOpen, "the Escape typed at the box was lost");
+        QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(game.form.Steps, 1);  // "No": the game goes on
     }
 
-    // Sí, then at once Space on the focused piece: the restart, then the move.
+    // "Sí", and the box has gone at once: Space typed once the window has the keys again moves
+    // piece 6 on the board that was just restarted.
     void aKeyTypedAfterTheAnswerActsOnTheBoard()
     {
         GameWithRealBoxes game;
         QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
         QCOMPARE(game.form.Steps, 1);
         bool stillOpen = false;
-        QTimer::singleShot(kReaderCatchUpMs + 100, [] {
-            typeKey(Qt::Key_Return);  // "Sí", the default
-            QTimer::singleShot(50, [] { typeKey(Qt::Key_Space); });
-        });
+        QTimer::singleShot(30, [] { typeKey(Qt::Key_Return); });  // "Sí", the default
         closeLeftOverBox(3000, &stillOpen);
         game.command("MnuRestart")->trigger();
         QVERIFY(!stillOpen);
-        QTRY_COMPARE_WITH_TIMEOUT(game.form.Steps, 1, 2000);  // restarted, then piece 6 moved
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(game.form.Steps, 0);
+        QTRY_VERIFY(QGuiApplication::focusWindow());
+        typeKey(Qt::Key_Space);
+        QCOMPARE(game.form.Steps, 1);  // restarted, then piece 6 moved
         QCOMPARE(testing::notice(game.view)->sentence(), "Ficha 6 a columna 4, fila 3. Pasos: 1");
-    }
-
-    // After "Sí" the box stays until the game's news has gone out, and a moment longer: Orca
-    // needs about a fifth of a second to take in a sentence before a closing window outdates it.
-    void theNewsIsHeardBeforeTheBoxGoes()
-    {
-        GameWithRealBoxes game;
-        QTest::keyClick(testing::piece(game.view, 6), Qt::Key_Space);
-        QElapsedTimer clock;
-        qint64 newsAt = -1;
-        qint64 goneAt = -1;
-        QObject watcher;
-        connect(testing::notice(game.view), &SpokenNotice::spoken, &watcher, [&] { newsAt = clock.elapsed(); });
-        bool stillOpen = false;
-        QTimer::singleShot(kReaderCatchUpMs + 100, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            connect(box, &QObject::destroyed, &watcher, [&] {
-                if (goneAt < 0)
-                    goneAt = clock.elapsed();
-            });
-            connect(box, &QDialog::finished, &watcher, [&] { goneAt = clock.elapsed(); });
-            clock.start();
-            QTest::keyClick(box, Qt::Key_Return);  // "Sí"
-        });
-        closeLeftOverBox(3000, &stillOpen);
-        game.command("MnuRestart")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(goneAt >= 0, 2000);
-        QVERIFY(!stillOpen);
-        QVERIFY2(newsAt >= 0 && newsAt < goneAt, qPrintable(QString("news at %1 ms, box gone at %2 ms").arg(newsAt).arg(goneAt)));
-        QVERIFY2(goneAt - newsAt >= 200, qPrintable(QString("the box went %1 ms after the news").arg(goneAt - newsAt)));
     }
 
     // A bar still lit after its menu closed, let go by a key it has no use for: the reader is

@@ -10,14 +10,11 @@
 
 namespace trabadillo {
 
-class AnsweredBox;
-
 class QtMessageBoxes : public MessageBoxes {
 public:
     QtMessageBoxes() = default;
     QtMessageBoxes(const QtMessageBoxes &) = delete;
     QtMessageBoxes &operator=(const QtMessageBoxes &) = delete;
-    ~QtMessageBoxes() override;
 
     void setOwner(QWidget *owner) { m_owner = owner; }
     // Runs before a box opens, so that the window shows what the game holds while it waits.
@@ -28,13 +25,10 @@ public:
 
 private:
     void beforeOpening();
-    void handOnKeysOnceShown(QObject *box);
-    void finishAnswered();
+    void giveTheKeysBack();
 
     QPointer<QWidget> m_owner;
     std::function<void()> m_beforeModal;
-    QPointer<AnsweredBox> m_answered;
-    bool m_holdingAfterAnswer = false;  // the keys, until the answered box has gone
 };
 
 }  // namespace trabadillo

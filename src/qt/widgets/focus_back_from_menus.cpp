@@ -6,37 +6,23 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "qt/widgets/reader_pace.h"
+
 namespace trabadillo {
 
 namespace {
 
 bool g_menuClosing = false;
 QPointer<QObject> g_heldFocus;
-QAccessible::UpdateHandler g_before = nullptr;
 
-void handleUpdate(QAccessibleEvent *event);
-
-// To whatever told the reader before: Qt's own bridge, which is reached through the update call
-// once this handler is out of the way.
-void tell(QAccessibleEvent *event)
-{
-    if (g_before) {
-        g_before(event);
-        return;
-    }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(handleUpdate);
-}
-
-void handleUpdate(QAccessibleEvent *event)
+bool keptBack(QAccessibleEvent *event)
 {
     const bool toAMenu = qobject_cast<QMenu *>(event->object()) || qobject_cast<QMenuBar *>(event->object());
     if (g_menuClosing && event->type() == QAccessible::Focus && !toAMenu) {
         g_heldFocus = event->object();
-        return;
+        return true;
     }
-    tell(event);
+    return false;
 }
 
 void tellTheFocusHeld()
@@ -45,7 +31,7 @@ void tellTheFocusHeld()
     if (QObject *focus = g_heldFocus.data()) {
         g_heldFocus = nullptr;
         QAccessibleEvent back(focus, QAccessible::Focus);
-        tell(&back);
+        tellTheReader(&back);
     }
 }
 
@@ -53,8 +39,7 @@ void tellTheFocusHeld()
 
 void holdTheFocusBackFromMenus(QMenuBar *bar)
 {
-    static const bool installed = (g_before = QAccessible::installUpdateHandler(handleUpdate), true);
-    Q_UNUSED(installed);
+    letTheReaderBeToldThrough(keptBack);
     for (QMenu *menu : bar->findChildren<QMenu *>())
         QObject::connect(menu, &QMenu::aboutToHide, bar, [bar] {
             g_menuClosing = true;

@@ -1,178 +1,306 @@
 #include "qt/widgets/reader_pace.h"
 
+#include <chrono>
 #include <deque>
-#include <memory>
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEventLoop>
-#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace trabadillo {
 
 namespace {
 
-// However the boxes go, keys are never held longer than this: a player's keys stop no more
-// than a moment.
-constexpr int kLongestHoldMs = 3000;
-// How long the keys wait for their window to be active again, as a window manager makes it
-// after a box has gone; then they go to it anyway.
-constexpr int kActivationWaitMs = 500;
-constexpr int kActivationPollMs = 20;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kCatchUp{kReaderCatchUpMs};
 
-// Catches the keys on their way from the display to a window, before any window or shortcut
-// sees them, and hands them on later as a program plays recorded keys back: to the widget with
-// the focus, shortcuts first.
-class KeyHolder : public QObject {
+void handleUpdate(QAccessibleEvent *event);
+
+// To Qt's own bridge to the accessibility bus, which is reached through the update call once
+// this handler is out of the way.
+void toTheBridge(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(handleUpdate);
+}
+
+// An event kept to be told later: what it was about, by the interface's id (gone when its
+// object has gone: the reader is then told nothing of it), and what it carried.
+class HeldEvent {
 public:
-    static KeyHolder &instance()
+    explicit HeldEvent(QAccessibleEvent *event)
+        : m_type(event->type())
     {
-        static QPointer<KeyHolder> holder;
-        if (!holder)
-            holder = new KeyHolder(qApp);
-        return *holder;
+        if (QAccessibleInterface *interface = event->accessibleInterface())
+            m_id = QAccessible::uniqueId(interface);
+        if (m_type == QAccessible::StateChanged)
+            m_states = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+        else if (m_type == QAccessible::ValueChanged)
+            m_value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        else if (m_type == QAccessible::Announcement) {
+            const auto *announcement = static_cast<QAccessibleAnnouncementEvent *>(event);
+            m_message = announcement->message();
+            m_politeness = announcement->politeness();
+        }
+#endif
     }
-
-    void hold()
+    // Only these are rebuilt; any other kind that carries more (a text's change, a table's)
+    // is never held, as the game's windows send none that a box could outdate.
+    static bool canHold(const QAccessibleEvent *event)
     {
-        if (m_holds++ > 0)
-            return;
-        m_longest.start(kLongestHoldMs);
-        if (!m_installed) {
-            qApp->installEventFilter(this);
-            m_installed = true;
-            m_fallback = QApplication::activeWindow();
+        switch (event->type()) {
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TableModelChanged:
+            return false;
+        default:
+            return event->accessibleInterface() != nullptr;
         }
     }
-    // `window`, when given, is where the keys go when no box is open.
-    void release(QWidget *window)
+
+    bool isFocus() const { return m_type == QAccessible::Focus; }
+    // What it was about, while that is still there.
+    QObject *object() const
     {
-        if (m_holds == 0)
-            return;
-        if (window)
-            m_fallback = window;
-        if (--m_holds == 0)
-            scheduleDelivery(0);
+        QAccessibleInterface *interface = m_id ? QAccessible::accessibleInterface(m_id) : nullptr;
+        return interface && interface->isValid() ? interface->object() : nullptr;
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void tell() const
     {
-        if (m_delivering)
-            return false;
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            event->accept();  // no shortcut now: the key itself is held, and its shortcut acts with it
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (!watched->isWindowType())
-                return false;  // on its way from a window to its widget: already let through
-            m_keys.emplace_back(static_cast<QKeyEvent *>(event)->clone());
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return watched->isWindowType();
-        default:
-            return false;
+        QAccessibleInterface *interface = m_id ? QAccessible::accessibleInterface(m_id) : nullptr;
+        if (!interface || !interface->isValid())
+            return;
+        switch (m_type) {
+        case QAccessible::StateChanged: {
+            QAccessibleStateChangeEvent event(interface, m_states);
+            toTheBridge(&event);
+            break;
+        }
+        case QAccessible::ValueChanged: {
+            QAccessibleValueChangeEvent event(interface, m_value);
+            toTheBridge(&event);
+            break;
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement: {
+            QAccessibleAnnouncementEvent event(interface, m_message);
+            event.setPoliteness(m_politeness);
+            toTheBridge(&event);
+            break;
+        }
+#endif
+        default: {
+            QAccessibleEvent event(interface, m_type);
+            toTheBridge(&event);
+        }
         }
     }
 
 private:
-    explicit KeyHolder(QObject *parent)
+    QAccessible::Event m_type;
+    QAccessible::Id m_id = 0;
+    QAccessible::State m_states;
+    QVariant m_value;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QString m_message;
+    QAccessible::AnnouncementPoliteness m_politeness = QAccessible::AnnouncementPoliteness::Polite;
+#endif
+};
+
+// What the reader is told, in order: at once, or, while a hold lasts, kept until it ends.
+class ReaderPace : public QObject {
+public:
+    static ReaderPace *instance()
+    {
+        static QPointer<ReaderPace> pace;
+        if (!pace && qApp) {
+            pace = new ReaderPace(qApp);
+            QAccessible::installUpdateHandler(handleUpdate);
+        }
+        return pace;
+    }
+
+    bool (*keptBack)(QAccessibleEvent *) = nullptr;
+    int tellingNews = 0;
+
+    void pass(QAccessibleEvent *event, bool news)
+    {
+        if (!QAccessible::isActive()) {
+            toTheBridge(event);
+            return;
+        }
+        if (news && (m_newsAfterTheFocus || focusIsInAMenu()))
+            holdTheNewsForTheFocus();
+        if (m_newsAfterTheFocus && news) {
+            m_news.emplace_back(event);
+            return;
+        }
+        if (holding() && HeldEvent::canHold(event)) {
+            m_held.emplace_back(event);
+            return;
+        }
+        tell(event, news);
+        if (event->type() == QAccessible::Focus)
+            focusTold(event->object());
+    }
+
+    void boxOpens()
+    {
+        holdFor(kCatchUp - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastSpoken));
+    }
+    // What an answer or a menu's command did is told once the focus is back where the keys go.
+    void holdTheNewsForTheFocus()
+    {
+        if (!m_newsAfterTheFocus)
+            m_focusTooLate.start();
+        m_newsAfterTheFocus = true;
+    }
+
+private:
+    explicit ReaderPace(QObject *parent)
         : QObject(parent)
     {
-        m_longest.setSingleShot(true);
-        connect(&m_longest, &QTimer::timeout, this, [this] {
-            m_holds = 0;
-            scheduleDelivery(0);
-        });
+        m_release.setSingleShot(true);
+        connect(&m_release, &QTimer::timeout, this, [this] { releaseWhenDue(); });
+        // However the focus goes after an answer, its news waits no longer than this.
+        m_focusTooLate.setSingleShot(true);
+        m_focusTooLate.setInterval(1000);
+        connect(&m_focusTooLate, &QTimer::timeout, this, [this] { tellTheNews(); });
     }
 
-    void scheduleDelivery(int afterMs)
+    bool holding() const { return !m_held.empty() || Clock::now() < m_holdUntil; }
+
+    static bool isAMenu(const QObject *object) { return qobject_cast<const QMenu *>(object) || qobject_cast<const QMenuBar *>(object); }
+    static bool focusIsInAMenu() { return QApplication::activePopupWidget() || isAMenu(QApplication::focusWidget()); }
+
+    // Held news goes once the focus is back on a control of a window that has the keys.
+    void focusTold(QObject *object)
     {
-        QTimer::singleShot(afterMs, this, [this] { deliverNext(); });
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (m_newsAfterTheFocus && widget && widget->isActiveWindow() && !isAMenu(widget))
+            tellTheNews();
     }
 
-    // One key a turn of the event loop: a key that answers a box ends its wait, and the game
-    // may hold the keys again (for the reader, after the answer) before the next one goes.
-    void deliverNext()
+    // The news of what an answer or a command did, once the reader has heard where the focus
+    // went after the box or the menu: it then stays on the braille display, over the focused
+    // control's line, until the next key, and it cuts short what the reader was saying of the
+    // focus, so that it is heard whole.
+    void tellTheNews()
     {
-        if (m_holds > 0)
+        m_newsAfterTheFocus = false;
+        m_focusTooLate.stop();
+        std::deque<HeldEvent> news;
+        news.swap(m_news);
+        for (const HeldEvent &event : news)
+            event.tell();
+        if (!news.empty())
+            m_lastSpoken = Clock::now();
+    }
+
+    void tell(QAccessibleEvent *event, bool news)
+    {
+        toTheBridge(event);
+        if (news || event->type() == QAccessible::Focus)
+            m_lastSpoken = Clock::now();
+    }
+
+    void holdFor(std::chrono::milliseconds time)
+    {
+        if (time <= std::chrono::milliseconds::zero())
             return;
-        if (m_keys.empty()) {
-            stopHolding();
+        m_holdUntil = std::max(m_holdUntil, Clock::now() + time);
+        releaseWhenDue();
+    }
+
+    void releaseWhenDue()
+    {
+        const auto now = Clock::now();
+        if (now < m_holdUntil) {
+            m_release.start(int(std::chrono::ceil<std::chrono::milliseconds>(m_holdUntil - now).count()));
             return;
         }
-        QWidget *window = QApplication::activeModalWidget();
-        if (!window)
-            window = m_fallback;
-        if (!window || !window->isVisible()) {
-            m_keys.clear();  // the game's windows have gone
-            stopHolding();
-            return;
+        std::deque<HeldEvent> held;
+        held.swap(m_held);
+        for (const HeldEvent &event : held) {
+            event.tell();
+            if (event.isFocus())
+                focusTold(event.object());
         }
-        if (!window->isActiveWindow() && m_activationWaits++ < kActivationWaitMs / kActivationPollMs) {
-            scheduleDelivery(kActivationPollMs);
-            return;
-        }
-        m_activationWaits = 0;
-        QWidget *focus = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
-        QWidget *target = focus ? focus : window;
-        const std::unique_ptr<QKeyEvent> key = std::move(m_keys.front());
-        m_keys.pop_front();
-        m_delivering = true;
-        QCoreApplication::sendEvent(target, key.get());
-        m_delivering = false;
-        scheduleDelivery(0);
+        if (!held.empty())
+            m_lastSpoken = Clock::now();
     }
 
-    void stopHolding()
-    {
-        if (m_installed)
-            qApp->removeEventFilter(this);
-        m_installed = false;
-        m_longest.stop();
-        m_activationWaits = 0;
-    }
-
-    int m_holds = 0;
-    bool m_installed = false;
-    bool m_delivering = false;
-    int m_activationWaits = 0;
-    std::deque<std::unique_ptr<QKeyEvent>> m_keys;
-    QPointer<QWidget> m_fallback;
-    QTimer m_longest;
+    std::deque<HeldEvent> m_held;
+    std::deque<HeldEvent> m_news;  // an answer's, until the focus is back
+    Clock::time_point m_holdUntil;
+    Clock::time_point m_lastSpoken;
+    bool m_newsAfterTheFocus = false;
+    QTimer m_release;
+    QTimer m_focusTooLate;
 };
+
+void handleUpdate(QAccessibleEvent *event)
+{
+    ReaderPace *pace = ReaderPace::instance();
+    if (!pace) {
+        toTheBridge(event);  // the application is going
+        return;
+    }
+    if (pace->keptBack && pace->keptBack(event))
+        return;
+    pace->pass(event, pace->tellingNews > 0);
+}
 
 }  // namespace
 
-void holdKeys()
+void tellTheReader(QAccessibleEvent *event)
 {
-    if (QAccessible::isActive())
-        KeyHolder::instance().hold();
+    if (ReaderPace *pace = ReaderPace::instance())
+        pace->pass(event, false);
 }
 
-void handOnHeldKeys(QWidget *window)
+
+void letTheReaderBeToldThrough(bool (*keptBack)(QAccessibleEvent *event))
 {
-    if (qApp)
-        KeyHolder::instance().release(window);
+    if (ReaderPace *pace = ReaderPace::instance())
+        pace->keptBack = keptBack;
 }
 
-void letTheReaderCatchUp()
+TellingTheNews::TellingTheNews()
 {
-    if (!QAccessible::isActive())
-        return;
-    holdKeys();
-    QEventLoop pause;
-    QTimer::singleShot(kReaderCatchUpMs, &pause, &QEventLoop::quit);
-    pause.exec();
-    handOnHeldKeys(nullptr);
+    if (ReaderPace *pace = ReaderPace::instance())
+        ++pace->tellingNews;
+}
+
+TellingTheNews::~TellingTheNews()
+{
+    if (ReaderPace *pace = ReaderPace::instance())
+        --pace->tellingNews;
+}
+
+void aBoxOpens()
+{
+    if (ReaderPace *pace = ReaderPace::instance())
+        pace->boxOpens();
+}
+
+void aBoxWasAnswered()
+{
+    if (ReaderPace *pace = ReaderPace::instance())
+        pace->holdTheNewsForTheFocus();
 }
 
 }  // namespace trabadillo

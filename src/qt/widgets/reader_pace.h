@@ -1,14 +1,14 @@
-// A screen reader takes in the game's events in its own time, and one that finds several
-// waiting sorts them: a window that opens or closes goes before a sentence or a focus change
-// sent just before it. So before a box opens or closes, the game gives a listening reader a
-// moment to take in what came first: the news of the last action, or the focus coming back
-// from a menu. Nobody waits when no reader listens.
-//
-// Keys typed meanwhile are kept, in order, and act as they would have with no reader: on the
-// box once it is up, on the window once the box has gone.
+// Everything the game tells a screen reader passes here, and goes on in the order the reader is
+// to hear it. A reader takes in events in its own time and sorts those it finds waiting: a
+// window that opens or closes goes before the news or a focus change sent just before it, and
+// each new focus it presents repaints the braille display. So the reader is told of a box a
+// moment after the news it follows, and the news of what an answer did once the reader has
+// heard where the focus went after the box: that news then stays on the braille display until
+// the next key. The box itself opens and closes at once, as it would with no reader: every key
+// and click goes where it would go, and none is ever held.
 #pragma once
 
-class QWidget;
+class QAccessibleEvent;
 
 namespace trabadillo {
 
@@ -16,16 +16,28 @@ namespace trabadillo {
 // drops a second focus change of the same program: the box's own then outdates the menu's.
 inline constexpr int kReaderCatchUpMs = 250;
 
-// Lets the reader catch up: the program goes on answering it meanwhile, and the keys typed
-// are held (see holdKeys()); a mouse click then does nothing.
-void letTheReaderCatchUp();
+// Tells the reader `event` in its turn: now, or behind what is held for it.
+void tellTheReader(QAccessibleEvent *event);
 
-// While a reader listens: from now until as many handOnHeldKeys() as holdKeys(), the keys
-// typed are held. Nothing is held with no reader.
-void holdKeys();
-// One hold fewer; with none left, the keys held go, one at a time, to the box open then, or
-// else to `window` (when null: the window active when the holding began) once it is the
-// active window again.
-void handOnHeldKeys(QWidget *window);
+// Each event the game's widgets send passes `keptBack` before it goes to the reader; one that
+// it keeps (returning true) is told later through tellTheReader(), or never.
+void letTheReaderBeToldThrough(bool (*keptBack)(QAccessibleEvent *event));
+
+// The news of an action goes out while one of these lives: after an answer, it waits for the
+// focus to be back.
+class TellingTheNews {
+public:
+    TellingTheNews();
+    ~TellingTheNews();
+    TellingTheNews(const TellingTheNews &) = delete;
+    TellingTheNews &operator=(const TellingTheNews &) = delete;
+};
+
+// A box is about to show: the reader hears of it once the news or focus told last has had
+// kReaderCatchUpMs.
+void aBoxOpens();
+// A box's question has been answered and the box goes now: the news of what the answer did
+// is told once the reader has heard where the focus went (a second at most).
+void aBoxWasAnswered();
 
 }  // namespace trabadillo

@@ -5,6 +5,7 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
+#include "qt/widgets/reader_pace.h"
 #include "qt/widgets/screen_pixel_extents.h"
 
 namespace trabadillo {
@@ -82,6 +83,7 @@ SpokenNotice::SpokenNotice(QWidget *parent)
 void SpokenNotice::speak(const QString &sentence)
 {
     m_sentence = sentence;
+    const TellingTheNews news;
 #if TRABADILLO_QT_ANNOUNCES
     QAccessibleAnnouncementEvent announcement(this, sentence);
     QAccessible::updateAccessibility(&announcement);

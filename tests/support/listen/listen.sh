@@ -47,6 +47,7 @@ start_listening() {
     wait_until 30 root_has _NET_SUPPORTING_WM_CHECK '# 0x' || { echo "openbox did not start" >&2; return 1; }
     spoken=$folder/spoken.txt braille=$folder/braille.txt
     : >"$spoken"
+    : >"$spoken.times"
     : >"$braille"
     BRAILLE_FILE=$braille /usr/bin/python3 "$here_listen/orca_speech.py" "$spoken" "$folder/orca.ready" -u "$folder/orca" \
         >"$folder/orca.log" 2>&1 &

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 # Runs the installed screen reader Orca unchanged, except that what it would say goes into a
-# file instead of a speech synthesiser: one line per utterance, written as it is spoken. What it
+# file instead of a speech synthesiser: one line per utterance, written as it is spoken, and the
+# moment each was spoken (seconds of the system's monotonic clock) on the same line of
+# SPOKEN_FILE.times. An utterance that interrupts speech cuts short the one before it. What it
 # would show on a braille display goes into BRAILLE_FILE, when that is set: "line: ..." for a
 # whole line painted, "message: ..." for a flash message.
 #   usage: [BRAILLE_FILE=FILE] orca_speech.py SPOKEN_FILE READY_FILE [ORCA ARGUMENTS...]
@@ -8,10 +10,12 @@
 import builtins
 import os
 import sys
+import time
 
 ORCA = '/usr/bin/orca'
 spoken_path, ready_path = sys.argv[1], sys.argv[2]
 spoken = builtins.open(spoken_path, 'a', buffering=1, encoding='utf-8')
+spoken_times = builtins.open(spoken_path + '.times', 'a', buffering=1, encoding='utf-8')
 
 import gi  # noqa: E402
 
@@ -34,6 +38,7 @@ speak = speech._speak  # the one place every utterance passes, in Orca 43 and 48
 
 
 def noted(text, acss, interrupt):
+    spoken_times.write('%.3f\n' % time.monotonic())
     spoken.write(' '.join(str(text).split()) + '\n')
     return speak(text, acss, interrupt)
 
