@@ -1,6 +1,7 @@
 #include "qt/widgets/spoken_notice.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #if TRABADILLO_QT_ANNOUNCES
 #include <QAccessibleAnnouncementEvent>
 #endif
@@ -85,7 +86,12 @@ void SpokenNotice::speak(const QString &sentence)
     m_sentence = sentence;
     const TellingTheNews news;
 #if TRABADILLO_QT_ANNOUNCES
-    QAccessibleAnnouncementEvent announcement(this, sentence);
+    // From the control with the focus, where there is one: Orca 48 drops an announcement that
+    // comes within a tenth of a second of the last one unless its source has the focus, and a
+    // quick player's keys come as fast.
+    QWidget *focus = QApplication::focusWidget();
+    QAccessibleAnnouncementEvent announcement(focus && focus->window() == window() ? static_cast<QObject *>(focus) : this,
+                                              sentence);
     QAccessible::updateAccessibility(&announcement);
     QAccessibleEvent kept(m_text, QAccessible::NameChanged);  // for the review's next look
     QAccessible::updateAccessibility(&kept);
