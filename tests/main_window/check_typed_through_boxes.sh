@@ -57,9 +57,15 @@ for ms in ${DELAYS:-30 60 100}; do
     main=$(past_the_splash) || fail "the main window did not come up: $(cat "$work/game.out")"
     xdotool windowfocus "$main" 2>/dev/null
     sleep 0.5
-    # Where piece 6 starts, and where a restart puts it again.
-    read -r x y w h < <(controls | grep -m 1 '|push button|Ficha 6' | cut -d'|' -f4)
-    [ -n "${h:-}" ] || fail "the bus does not show piece 6"
+    # Where piece 6 starts, and where a restart puts it again (its role is "push button" to
+    # Qt 6.4's bridge, "button" to Qt 6.8's).
+    h=
+    for _ in $(seq 30); do
+        read -r x y w h < <(controls | grep -m 1 -E '\|(push )?button\|Ficha 6(,|\|)' | cut -d'|' -f4)
+        [ -n "${h:-}" ] && break
+        sleep 0.2
+    done
+    [ -n "${h:-}" ] || fail "the bus does not show piece 6: $(controls | head -n 5)"
     keys 0.3 Tab space  # piece 6 moves: a step to restart from
     [ "$(steps_become 1)" = 1 ] || fail "Space on piece 6 made no step"
 
