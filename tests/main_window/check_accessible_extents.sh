@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Where the accessibility bus says the game's windows and controls are, as a magnifier or voice
-# control's pointer asks: the splash, the main window and a box, at Qt's scale 1 and 2 on one X
-# server. Each window must be where the X server has it, and each control at twice its place and
-# size of scale 1 (where it is drawn at scale 2). Run on the accessibility bus:
+# control's pointer asks: the splash, the main window, a box and the about window opened from
+# the menu, at Qt's scale 1 and 2 on one X server. Each window must be where the X server has
+# it, each control at twice its place and size of scale 1 (where it is drawn at scale 2), and
+# each control what its window finds at the control's centre. Run on the accessibility bus:
 # usage: on_accessibility_bus.sh check_accessible_extents.sh PROGRAM
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -46,8 +47,14 @@ for scale in 1 2; do
     sleep 0.5
     xdotool key alt; sleep 0.5; xdotool key Down Down Down Return
     note "$work/box.$scale" 'Trabadillo'
-    # "No", then "Salir" and "Sí": a clean end, where the sanitizers look at what the bus made.
+    xdotool key Escape; sleep 0.5  # "No"
+    # "Acerca de...", opened from the menu for the first time; any key closes it.
+    xdotool windowfocus "$main" 2>/dev/null
+    sleep 0.5
+    xdotool key alt; sleep 0.5; xdotool key Right Right Down Down Return
+    note "$work/about.$scale" 'Trabadillo 1.0. Email: tb@example.org. Web: example.org'
     xdotool key Escape; sleep 0.5
+    # "Salir" and "Sí": a clean end, where the sanitizers look at what the bus made.
     xdotool windowfocus "$main" 2>/dev/null
     sleep 0.5
     xdotool key alt; sleep 0.5; xdotool key Down Up Return
@@ -61,10 +68,14 @@ for scale in 1 2; do
 done
 
 status=0
-for shown in splash main box; do
+for shown in splash main box about; do
     echo "== $shown"
     /usr/bin/python3 -W ignore "$here/../support/listen/extents.py" check 2 \
         "$work/$shown.1.x" "$work/$shown.1.dump" "$work/$shown.2.x" "$work/$shown.2.dump" || status=1
+    for scale in 1 2; do
+        echo "== $shown at scale $scale: what a point finds"
+        /usr/bin/python3 -W ignore "$here/../support/listen/extents.py" hits "$work/$shown.$scale.dump" || status=1
+    done
 done
 [ $status = 0 ] || fail "the bus does not say where the game is drawn"
 echo "every window where the X server has it, every control where it is drawn: ok"

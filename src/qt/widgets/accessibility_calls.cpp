@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
+#include "qt/widgets/control_at_point.h"
 #include "qt/widgets/screen_pixel_extents.h"
 
 namespace trabadillo {
@@ -18,6 +19,7 @@ GameApplication::GameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     reportExtentsInScreenPixels();
+    findControlsWhereTheyAreDrawn();
 }
 
 bool GameApplication::notify(QObject *receiver, QEvent *event)

@@ -7,7 +7,12 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QWidget>
+
+#include "qt/widgets/control_at_point.h"
 
 namespace trabadillo {
 
@@ -99,8 +104,19 @@ public:
     QAccessibleInterface *focusChild() const override { return over(m_qts->focusChild()); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
+        // Qt's own would hold the point against its children's places, which come through here
+        // in the screen's pixels. A widget's children are found where they are drawn; a menu's
+        // entries, which are no widgets, by their places in Qt's pixels.
         const QPoint qtPoint = inQtPixels(QPoint(x, y));
-        return over(m_qts->childAt(qtPoint.x(), qtPoint.y()));
+        auto *widget = qobject_cast<QWidget *>(m_object.data());
+        if (widget && !qobject_cast<QMenu *>(widget) && !qobject_cast<QMenuBar *>(widget))
+            return over(controlAt(widget, qtPoint));
+        for (int i = 0; i < m_qts->childCount(); ++i) {
+            QAccessibleInterface *child = m_qts->child(i);
+            if (child && qtsOf(child)->rect().contains(qtPoint))
+                return over(child);
+        }
+        return nullptr;
     }
     QAccessibleInterface *parent() const override { return over(m_qts->parent()); }
     QAccessibleInterface *child(int index) const override { return over(m_qts->child(index)); }

@@ -1,7 +1,12 @@
-# Where the accessibility bus tells a magnifier the game's windows and controls are.
+# Where the accessibility bus tells a magnifier the game's windows and controls are, and what it
+# finds at a point of the screen, as a magnifier, Orca's mouse review or voice control asks.
 #   extents.py dump OUT     each window and control on the screen as a line
 #                           "PATH|ROLE|NAME|X Y WIDTH HEIGHT", in screen coordinates; PATH is
-#                           its window's name and its place in it ("Trabadillo 1.0/0/3")
+#                           its window's name and its place in it ("Trabadillo 1.0/0/3"); and
+#                           in OUT.hits, for each control, "PATH|FOUND": the PATH of what its
+#                           window answers at the control's centre
+#   extents.py hits DUMP    each control whose centre lies on no smaller control must be what
+#                           its window answers there
 #   extents.py check SCALE X_WINDOWS DUMP SCALED_X_WINDOWS SCALED_DUMP
 #                           each window where the X server has one of the game's windows
 #                           (X_WINDOWS: a line "X Y WIDTH HEIGHT" each), and each control at
@@ -31,18 +36,79 @@ def walk(accessible, path, lines, depth=0):
         walk(accessible.get_child_at_index(i), f"{path}/{i}", lines, depth + 1)
 
 
+def path_in(window, accessible):
+    """The PATH of `accessible` in `window`, as walk() names it; None when it is not there."""
+    indices = []
+    for _ in range(14):
+        if accessible is None:
+            return None
+        if accessible == window:
+            return "/".join([window.get_name()] + [str(i) for i in reversed(indices)])
+        indices.append(accessible.get_index_in_parent())
+        accessible = accessible.get_parent()
+    return None
+
+
+def hits(window, lines):
+    """What `window` answers at the centre of each of its controls in `lines`."""
+    found = []
+    for line in lines:
+        path, _, _, box = line.rsplit("|", 3)
+        if "/" not in path:
+            continue
+        x, y, w, h = (int(n) for n in box.split())
+        hit = window.get_accessible_at_point(x + w // 2, y + h // 2, Atspi.CoordType.SCREEN)
+        found.append(f"{path}|{path_in(window, hit) if hit is not None else 'nothing'}")
+    return found
+
+
 def dump(out_file):
     desktop = Atspi.get_desktop(0)
-    lines = []
+    lines, found = [], []
     for i in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(i)
         if application is not None and application.get_name().lower() == "trabadillo":
             for j in range(application.get_child_count()):
                 window = application.get_child_at_index(j)
-                walk(window, window.get_name(), lines)
+                mine = []
+                walk(window, window.get_name(), mine)
+                lines += mine
+                found += hits(window, mine)
     with open(out_file, "w", encoding="utf-8") as out:
         out.write("".join(line + "\n" for line in lines))
+    with open(out_file + ".hits", "w", encoding="utf-8") as out:
+        out.write("".join(line + "\n" for line in found))
     return 0 if lines else 1
+
+
+def check_hits(dump_file):
+    """Each control whose centre lies on no smaller control is what its window finds there."""
+    places = read(dump_file)
+    with open(dump_file + ".hits", encoding="utf-8") as lines:
+        found = dict(line.rstrip("\n").split("|", 1) for line in lines)
+    faults, asked = [], 0
+
+    def holds(box, x, y):
+        return box[0] <= x < box[0] + box[2] and box[1] <= y < box[1] + box[3]
+
+    for path, (role, name, box) in places.items():
+        if "/" not in path:
+            continue
+        x, y = box[0] + box[2] // 2, box[1] + box[3] // 2
+        covered = any(other != path and "/" in other and other.split("/")[0] == path.split("/")[0]
+                      and not other.startswith(path + "/") and not path.startswith(other + "/")
+                      and o_box[2] * o_box[3] < box[2] * box[3] and holds(o_box, x, y)
+                      for other, (_, _, o_box) in places.items())
+        inner = any(other.startswith(path + "/") and holds(o_box, x, y) for other, (_, _, o_box) in places.items())
+        if covered or inner:
+            continue
+        asked += 1
+        if found.get(path) != path:
+            faults.append(f"at the centre of {role} {name!r} ({path}) its window finds {found.get(path)}")
+    for fault in faults:
+        print(fault)
+    print(f"{asked} points asked")
+    return 1 if faults or asked == 0 else 0
 
 
 def read(dump_file):
@@ -96,6 +162,8 @@ def check(scale, plain_windows, plain_dump, scaled_windows, scaled_dump):
 def main():
     if sys.argv[1] == "dump":
         return dump(sys.argv[2])
+    if sys.argv[1] == "hits":
+        return check_hits(sys.argv[2])
     return check(int(sys.argv[2]), *sys.argv[3:7])
 
 
