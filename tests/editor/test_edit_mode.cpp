@@ -1,6 +1,8 @@
 // Switching edit mode on and off, and the refusal to leave it while pieces overlap.
 #include <QTest>
 
+#include <algorithm>
+
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"
 
@@ -103,6 +105,47 @@ private slots:
         QVERIFY(form.Image1[0].Visible && form.Image1[1].Visible);
         form.MnuPrepara_Click();
         QVERIFY(!form.Image1[0].Visible && !form.Image1[1].Visible);
+    }
+
+    // Switch access and voice control ask a piece for its keys by name: each moves the piece a
+    // cell the way it says, or sends it behind, as its key does; play mode offers none.
+    void thePieceKeysByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("left") << "Mover a la izquierda" << -1 << 0;
+        QTest::newRow("right") << "Mover a la derecha" << 1 << 0;
+        QTest::newRow("up") << "Mover arriba" << 0 << -1;
+        QTest::newRow("down") << "Mover abajo" << 0 << 1;
+        QTest::newRow("behind") << "Poner detrás de las demás" << 0 << 0;
+    }
+    void thePieceKeysByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        LoadedGame game;
+        Form1 &form = game.form;
+        QVERIFY(form.pieceKeys().empty());
+        form.MnuPrepara_Click();
+        const auto keys = form.pieceKeys();
+        QCOMPARE(keys.size(), 5u);
+        const auto key = std::find_if(keys.begin(), keys.end(),
+                                      [&](const Form1::PieceKey &k) { return k.name == name.toStdString(); });
+        QVERIFY(key != keys.end());
+        // Piece 4 stands in the middle of the board: there is a cell beyond it every way.
+        const int left = form.Command1[4].Left;
+        const int top = form.Command1[4].Top;
+        int code = key->KeyCode;
+        form.Command1_KeyDown(4, code, key->Shift);
+        QCOMPARE(code, 0);  // taken
+        QCOMPARE(form.Command1[4].Left, left + columns * kCellSize);
+        QCOMPARE(form.Command1[4].Top, top + rows * kCellSize);
+        if (columns == 0 && rows == 0) {
+            const auto &order = form.ZOrder.backToFront();
+            QCOMPARE(*std::find_if(order.begin(), order.end(), [](int control) { return control != kFondoBot; }), 4);
+        }
     }
 };
 

@@ -41,7 +41,17 @@ for scale in 1 2; do
     game=$!
     [ -n "$(window 'Trabadillo' 200)" ] || fail "at scale $scale the splash did not show: $(cat "$work/game.$scale.out")"
     note "$work/splash.$scale" 'Trabadillo 1.0. Email: tb@example.org. Web: example.org'
-    main=$(past_the_splash) || fail "at scale $scale the main window did not come"
+    if [ "$scale" = 1 ]; then
+        # Closed by its action, as a player with one switch closes it.
+        reply=$(/usr/bin/python3 -W ignore "$here/../support/listen/do_action.py" \
+            'Trabadillo 1.0. Email: tb@example.org. Web: example.org' DIALOG Cerrar)
+        [[ $reply == "replied after"* ]] || fail "the splash's action \"Cerrar\": $reply"
+        main=$(window 'Trabadillo 1.0' 50)
+        [ -n "$main" ] || fail "the splash's action \"Cerrar\" did not bring the main window"
+        echo "the splash closed by its action: ok"
+    else
+        main=$(past_the_splash) || fail "at scale $scale the main window did not come"
+    fi
     note "$work/main.$scale" 'Trabadillo 1.0'
     xdotool windowfocus "$main" 2>/dev/null
     sleep 0.5

@@ -24,6 +24,13 @@ missing=$(can_listen) || { echo "SKIP: nothing to listen with ($missing)"; exit 
 start_listening "$work" || fail "the desktop with Orca did not start"
 (cd "$work" && exec timeout 300 "$program" >"$work/game.log" 2>&1) &
 
+# bus NAME ROLE [ACTION]: asks the object NAME for ACTION (its first) through the accessibility
+# bus, as switch access and voice control do; the reply must come at once.
+bus() {
+    local reply
+    reply=$(/usr/bin/python3 -W ignore "$here/../support/listen/do_action.py" "$@")
+    [[ $reply == "replied after"* ]] || fail "\"$1\" asked through the accessibility bus: $reply"
+}
 # step KEY TEXT: presses KEY, then Orca must say TEXT.
 step() {
     press "$1"
@@ -130,14 +137,8 @@ sleep 1
 tail -n 1 "$braille" | grep -q -F "Partida reiniciada. Pasos: 0" \
     || fail "after \"Sí\", the braille display went from the news to: $(tail -n +"$((from + 1))" "$braille" | tr '\n' '|')"
 echo "the answer's news on the braille display until the next key: shown"
-# Switch access and voice control act through the accessibility bus and wait for the reply:
-# a command that opens a box replies at once, and a piece asked to move under the box replies
+# A command that opens a box replies at once, and a piece asked to move under the box replies
 # and stays where it is.
-bus() {
-    local reply
-    reply=$(/usr/bin/python3 -W ignore "$here/../support/listen/do_action.py" "$1" "$2")
-    [[ $reply == "replied after"* ]] || fail "\"$1\" asked through the accessibility bus: $reply"
-}
 quiet
 bus Reiniciar MENU_ITEM
 hear "Quieres reiniciar la partida?" || fail "\"Reiniciar\" asked through the accessibility bus opened no question"
@@ -157,6 +158,13 @@ press shift+Tab
 hear "Ficha 6" || fail "the focus did not come back to piece 6"
 first ctrl+Left "Ficha 6 a columna 4, fila 3"
 first ctrl+Left "Ficha 6 a columna 3, fila 3, sobre la ficha 4"
+# The same keys by name, as switch access and voice control ask for them.
+quiet
+bus "Ficha 6" PUSH_BUTTON "Mover a la derecha"
+hear "Ficha 6 a columna 4, fila 3" || fail "\"Mover a la derecha\" asked of piece 6 moved it nowhere"
+bus "Ficha 6" PUSH_BUTTON "Mover a la izquierda"
+hear "Ficha 6 a columna 3, fila 3, sobre la ficha 4" || fail "\"Mover a la izquierda\" asked of piece 6 moved it nowhere"
+echo "piece 6 moved a cell by the names of its keys: heard"
 quiet
 press alt
 hear "Juego" || fail "the menu bar was not reached"

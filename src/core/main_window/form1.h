@@ -43,6 +43,14 @@ public:
     // Ctrl and an arrow place it one cell that way, the context-menu key or Shift+F10 send it
     // behind the others, as the right button does.
     void Command1_KeyDown(int Index, int &KeyCode, int Shift);
+    // Those keys by name, for switch access and voice control, which ask a piece for them:
+    // none in play mode.
+    struct PieceKey {
+        std::string name;  // "Mover a la izquierda"
+        int KeyCode;
+        int Shift;
+    };
+    std::vector<PieceKey> pieceKeys() const;
     void Image1_Click(int Index);
 
     // The solution viewer.

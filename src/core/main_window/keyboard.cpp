@@ -5,6 +5,7 @@
 
 #include "core/board/directions.h"
 #include "core/board/sliding.h"
+#include "core/texts/spoken_texts.h"
 
 namespace trabadillo {
 
@@ -63,6 +64,17 @@ void Form1::Command1_KeyDown(int Index, int &KeyCode, int Shift)
         KeyCode = 0;
         Command1_MouseDown(Index, kRightButton, 0, 0, 0);
     }
+}
+
+std::vector<Form1::PieceKey> Form1::pieceKeys() const
+{
+    if (isPlayMode())
+        return {};
+    std::vector<PieceKey> keys;
+    for (int key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown})
+        keys.push_back({spokenMoveAction(directionOfKey(key)), key, kCtrlMask});
+    keys.push_back({kSpokenSendBehindAction, kKeyApps, 0});
+    return keys;
 }
 
 int Form1::markerInDirection(int direction) const

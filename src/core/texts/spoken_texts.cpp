@@ -62,6 +62,8 @@ std::string spokenPlace(int piece, const Cell &at)
     return lines("columna", at.column, widthInCells(kind)) + ", " + lines("fila", at.row, heightInCells(kind));
 }
 
+std::string spokenMoveAction(int direction) { return "Mover " + spokenDirection(direction); }
+
 std::string spokenDirection(int direction)
 {
     switch (direction) {

@@ -29,6 +29,11 @@ std::string spokenPlace(int piece, const Cell &at);
 
 // Which way a piece slides: "arriba", "a la izquierda"; the ways are always said in this order.
 std::string spokenDirection(int direction);
+// What switch access and voice control call a piece's keys in edit mode: "Mover arriba".
+std::string spokenMoveAction(int direction);
+inline const std::string kSpokenSendBehindAction = "Poner detrás de las demás";
+// What they call closing the about window, as a click or a key does.
+inline const std::string kSpokenCloseAction = "Cerrar";
 inline constexpr std::array<int, 4> kSpokenDirectionOrder = {kUp, kDown, kLeft, kRight};
 
 // "grande, 2 por 2; columnas 1 y 2, filas 2 y 3" for a piece whose top-left corner stands at

@@ -1,12 +1,15 @@
 #include "qt/about/about_window_view.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include "core/texts/spoken_texts.h"
+#include "qt/widgets/accessibility_calls.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/design_units.h"
+#include "qt/widgets/screen_pixel_extents.h"
 #include "qt/widgets/whole_pixels.h"
 
 namespace trabadillo {
@@ -40,6 +43,34 @@ QPixmap logoFor(qreal ratio)
     return logo;
 }
 
+// The window as switch access and voice control find it: it closes, by name, as a click on it
+// or a key does; a player with one switch has no other way past the splash.
+class AboutWindowInterface : public QAccessibleWidget {
+public:
+    explicit AboutWindowInterface(AboutWindowView *view) : QAccessibleWidget(view, QAccessible::Dialog) {}
+    QStringList actionNames() const override
+    {
+        return QStringList{QString::fromStdString(kSpokenCloseAction)} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != QString::fromStdString(kSpokenCloseAction)) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        actOnceReplied(widget(), [view = static_cast<AboutWindowView *>(widget())] {
+            if (view->isVisible())
+                view->closeAsAClickDoes();
+        });
+    }
+};
+
+QAccessibleInterface *aboutWindows(const QString &, QObject *object)
+{
+    auto *view = qobject_cast<AboutWindowView *>(object);
+    return view ? new AboutWindowInterface(view) : nullptr;
+}
+
 }  // namespace
 
 AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
@@ -48,6 +79,8 @@ AboutWindowView::AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon)
     , m_mainWindowIcon(std::move(mainWindowIcon))
     , m_designIcon(":/about.ico")
 {
+    static const bool factoryInstalled = (installAccessibleFactory(aboutWindows), true);
+    Q_UNUSED(factoryInstalled);
     setModal(true);
     setFixedSize(twipsToPixels(kAboutWidth), twipsToPixels(kAboutHeight));
     setFont(windowDefaultFont());
@@ -165,6 +198,11 @@ void AboutWindowView::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     if (click)
         handle([this] { m_form.Form_Click(); });
+}
+
+void AboutWindowView::closeAsAClickDoes()
+{
+    handle([this] { m_form.Form_Click(); });
 }
 
 void AboutWindowView::mouseMoveEvent(QMouseEvent *)

@@ -20,6 +20,8 @@ public:
     AboutWindowView(FormVorlenda &form, QIcon mainWindowIcon);
 
     void render();
+    // What a click on the window does: it closes.
+    void closeAsAClickDoes();
 
     // Its controls carry the design's names as their object names ("lblTitulo", "imgLogo",
     // ...), which an accessibility tool shows as their identifiers and findChild() finds.

@@ -209,10 +209,24 @@ void MainWindowView::drawBoard(std::vector<Usable> &usable)
         const Int16 column = cellIndexOf(Int16(form.Command1[i].Left));
         const Int16 row = cellIndexOf(Int16(form.Command1[i].Top));
         describe(m_pieces[i], text(pieceDescription(form, i)), (row - 1) * kColumns + column, kColumns * kRows);
+        offerActions(m_pieces[i], pieceKeysOf(i));
     }
     for (int control : form.ZOrder.backToFront())
         (control == kFondoBot ? m_fondoBot : m_pieces[control])->raise();
     m_boardFocusMark->raise();
+}
+
+NamedActions MainWindowView::pieceKeysOf(int piece)
+{
+    NamedActions actions;
+    for (const Form1::PieceKey &key : m_form.pieceKeys())
+        actions.emplace_back(text(key.name), [this, piece, key] {
+            handle([&] {
+                int code = key.KeyCode;
+                m_form.Command1_KeyDown(piece, code, key.Shift);
+            }, isUsable(m_form.Command1[piece]));
+        });
+    return actions;
 }
 
 void MainWindowView::drawCounterAndSolution(std::vector<Usable> &usable)

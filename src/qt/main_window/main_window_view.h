@@ -11,6 +11,7 @@
 
 #include "core/main_window/form1.h"
 #include "qt/main_window/menu_commands.h"
+#include "qt/widgets/described_button.h"
 
 class QAction;
 class QDrag;
@@ -70,6 +71,8 @@ private:
         bool visible;
     };
     void drawBoard(std::vector<Usable> &usable);
+    // A piece's keys in edit mode, to be asked for by name through the accessibility bus.
+    NamedActions pieceKeysOf(int piece);
     void drawCounterAndSolution(std::vector<Usable> &usable);
     static void makeUsable(const std::vector<Usable> &usable);
     void drawMenusAndTitle();

@@ -18,6 +18,7 @@ public:
     QString description;
     int place = 0;
     int places = 0;
+    NamedActions actions;
 };
 
 DescriptionHolder *holderOf(const QPushButton *button)
@@ -89,16 +90,28 @@ public:
     QVariant maximumValue() const override { return m_holder->places; }
     QVariant minimumValue() const override { return 1; }
     QVariant minimumStepSize() const override { return 1; }
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        for (const auto &[name, act] : m_holder->actions)
+            names << name;
+        return names + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString &action) override
     {
-        if (action != pressAction())
-            QAccessibleWidget::doAction(action);
-        else
+        if (action == pressAction()) {
             actOnceReplied(button(), [button = button()] {
                 if (button->isEnabled() && button->isVisible())
                     button->click();
             });
+            return;
+        }
+        for (const auto &[name, act] : m_holder->actions)
+            if (name == action) {
+                actOnceReplied(button(), act);
+                return;
+            }
+        QAccessibleWidget::doAction(action);
     }
 
 private:
@@ -124,6 +137,12 @@ void caption(QPushButton *button, const QString &description)
 }
 
 }  // namespace
+
+void offerActions(QPushButton *button, NamedActions actions)
+{
+    if (DescriptionHolder *holder = holderOf(button))
+        holder->actions = std::move(actions);
+}
 
 void describe(QPushButton *button, const QString &description, int place, int places)
 {

@@ -11,6 +11,10 @@
 // there, which makes Orca read it anew, and quietly too, as the focus has not moved.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -26,5 +30,10 @@ namespace trabadillo {
 // new place of the focused button has a reader draw its braille line anew, with what the
 // button says now, before the news of the move comes and goes.
 void describe(QPushButton *button, const QString &description, int place = 0, int places = 0);
+
+// What switch access and voice control may ask of a described `button` by name besides a
+// press, each with what it does: a piece's keys in edit mode.
+using NamedActions = std::vector<std::pair<QString, std::function<void()>>>;
+void offerActions(QPushButton *button, NamedActions actions);
 
 }  // namespace trabadillo

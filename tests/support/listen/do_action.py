@@ -1,8 +1,9 @@
 # Asks the game, through the accessibility bus as switch access or voice control does, for the
-# first action of its object named NAME (of role ROLE, as Atspi's roles are named: MENU_ITEM,
-# PUSH_BUTTON; the role's spoken name differs between releases), and prints how the call
-# ended: "replied after N ms", or "no reply: ...".
-# usage: do_action.py NAME ROLE
+# action named ACTION (its first when none is named) of its object named NAME (of role ROLE, as
+# Atspi's roles are named: MENU_ITEM, PUSH_BUTTON; the role's spoken name differs between
+# releases), and prints how the call ended: "replied after N ms", "no reply: ...", or "no
+# action ...".
+# usage: do_action.py NAME ROLE [ACTION]
 import sys
 import time
 
@@ -42,9 +43,16 @@ def main():
     if target is None:
         print(f"not found: {name} ({sys.argv[2]})")
         return 1
+    index = 0
+    if len(sys.argv) > 3:
+        names = [Atspi.Action.get_action_name(target, i) for i in range(Atspi.Action.get_n_actions(target))]
+        if sys.argv[3] not in names:
+            print(f"no action {sys.argv[3]!r} of {name}: it has {names}")
+            return 1
+        index = names.index(sys.argv[3])
     start = time.monotonic()
     try:
-        Atspi.Action.do_action(target, 0)
+        Atspi.Action.do_action(target, index)
     except gi.repository.GLib.Error as error:
         print(f"no reply: {error.message}")
         return 1
