@@ -26,6 +26,7 @@ if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--pictures" ]; then
         xfwm4 xfconf              # Xfce's, which tells a frameless window the frame of the others
         kwin-x11 breeze           # KDE's, which frames a window only after it shows
         wmctrl                    # asking a window manager to maximise the game
+        x11-xserver-utils         # xrandr: a second screen beside the first on the private X server
         weston qt6-wayland        # a Wayland compositor of the tests' own, and Qt's way to it
         orca at-spi2-core dbus-daemon  # the screen reader listening to a game by keys
         # building the Debian package the way Debian does, and its checks

@@ -47,11 +47,20 @@ QRect freeAreaOf(const QWidget &window)
     return screen->availableGeometry();
 }
 
+// The free area of the screen that holds the middle of `area`, where the window goes: before
+// it shows, a window is taken to be on whichever screen holds its default place.
+QRect freeAreaAround(const QRect &area, const QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::screenAt(area.center()))
+        return screen->availableGeometry();
+    return freeAreaOf(window);
+}
+
 // Moves `window` so that its client area with `frame` around it is centred on `area`, and the
 // whole of it lies on the screen's free area (the title bar first, where it cannot all fit).
 void centreWithFrame(QWidget &window, QMargins frame, const QRect &area)
 {
-    const QRect free = freeAreaOf(window);
+    const QRect free = freeAreaAround(area, window);
     frame = plausibleFrame(frame, window.size(), free);
     QRect framed(QPoint(), window.size().grownBy(frame));
     framed.moveCenter(area.center());
@@ -120,7 +129,8 @@ void centreBeforeShowing(QWidget &window, const QRect &area)
 
 void showCentredOnScreen(QWidget &window)
 {
-    centreBeforeShowing(window, window.screen()->availableGeometry());
+    // On the primary screen, as the splash before it.
+    centreBeforeShowing(window, QGuiApplication::primaryScreen()->availableGeometry());
     window.show();
 }
 

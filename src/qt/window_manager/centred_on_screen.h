@@ -12,7 +12,7 @@ namespace trabadillo {
 // otherwise taken from the window once it has been framed, moments after it shows.
 void centreBeforeShowing(QWidget &window, const QRect &area);
 
-// Centres `window` on the free area of its screen and shows it.
+// Centres `window` on the free area of the primary screen and shows it.
 void showCentredOnScreen(QWidget &window);
 
 }  // namespace trabadillo

@@ -5,18 +5,26 @@
 #                           its window's name and its place in it ("Trabadillo 1.0/0/3"); and
 #                           in OUT.hits, for each control, "PATH|FOUND": the PATH of what its
 #                           window answers at the control's centre
-#   extents.py hits DUMP    each control whose centre lies on no smaller control must be what
-#                           its window answers there
+#   extents.py hits DUMP    each control larger than a pixel or two whose centre lies on no
+#                           smaller control must be what its window answers there
+#   extents.py focus OUT KEY...
+#                           presses the KEYs (xdotool's names) and writes, for each control
+#                           that the bus then says has the focus, "ROLE|NAME|X Y WIDTH HEIGHT":
+#                           where the focus event's own source says it is
+#   extents.py check-focus SCALE FOCUS DUMP SCALED_FOCUS SCALED_DUMP WINDOW
+#                           each focus event's source at SCALE times its place from WINDOW's
+#                           corner and its size at scale 1
 #   extents.py check SCALE X_WINDOWS DUMP SCALED_X_WINDOWS SCALED_DUMP
 #                           each window where the X server has one of the game's windows
 #                           (X_WINDOWS: a line "X Y WIDTH HEIGHT" each), and each control at
 #                           SCALE times its place in its window and its size at scale 1
 import sys
+import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def shown(accessible):
@@ -94,6 +102,8 @@ def check_hits(dump_file):
     for path, (role, name, box) in places.items():
         if "/" not in path:
             continue
+        if box[2] <= 2 or box[3] <= 2:
+            continue  # a pixel that paints nothing (the news's notice) is nothing to point at
         x, y = box[0] + box[2] // 2, box[1] + box[3] // 2
         covered = any(other != path and "/" in other and other.split("/")[0] == path.split("/")[0]
                       and not other.startswith(path + "/") and not path.startswith(other + "/")
@@ -159,11 +169,63 @@ def check(scale, plain_windows, plain_dump, scaled_windows, scaled_dump):
     return 1 if faults or compared == 0 else 0
 
 
+def focus(out_file, keys):
+    import subprocess
+    seen = []
+
+    def noted(event):
+        if event.detail1 == 1:
+            box = event.source.get_extents(Atspi.CoordType.SCREEN)
+            seen.append(f"{event.source.get_role_name()}|{event.source.get_name()}|{box.x} {box.y} {box.width} {box.height}")
+
+    listener = Atspi.EventListener.new(noted)
+    listener.register("object:state-changed:focused")
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=False)
+        end = time.monotonic() + 1.0
+        while time.monotonic() < end:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.01)
+    listener.deregister("object:state-changed:focused")
+    with open(out_file, "w", encoding="utf-8") as out:
+        out.write("".join(line + "\n" for line in seen))
+    return 0 if seen else 1
+
+
+def check_focus(scale, plain_focus, plain_dump, scaled_focus, scaled_dump, window):
+    """The focus events' sources at SCALE are at SCALE times their places and sizes at scale 1,
+    from the corner of WINDOW (named so in the dumps)."""
+    def read_focus(file):
+        with open(file, encoding="utf-8") as lines:
+            return [line.rstrip("\n").rsplit("|", 1) for line in lines if line.strip()]
+    plain, scaled = read_focus(plain_focus), read_focus(scaled_focus)
+    corner, scaled_corner = read(plain_dump)[window][2], read(scaled_dump)[window][2]
+    faults = []
+    if [who for who, _ in plain] != [who for who, _ in scaled]:
+        faults.append(f"the focus went elsewhere at scale {scale}: {[w for w, _ in plain]} and {[w for w, _ in scaled]}")
+    else:
+        for (who, box), (_, scaled_box) in zip(plain, scaled):
+            b, s_b = [int(n) for n in box.split()], [int(n) for n in scaled_box.split()]
+            expected = [scale * (b[0] - corner[0]), scale * (b[1] - corner[1]), scale * b[2], scale * b[3]]
+            seen = [s_b[0] - scaled_corner[0], s_b[1] - scaled_corner[1], s_b[2], s_b[3]]
+            if not near(seen, expected, 2):
+                faults.append(f"at scale {scale} the focus event's {who} is said to be at {seen} from its "
+                              f"window's corner (place and size); it is drawn at {expected}")
+    for fault in faults:
+        print(fault)
+    print(f"{len(plain)} focus events compared")
+    return 1 if faults or not plain else 0
+
+
 def main():
     if sys.argv[1] == "dump":
         return dump(sys.argv[2])
     if sys.argv[1] == "hits":
         return check_hits(sys.argv[2])
+    if sys.argv[1] == "focus":
+        return focus(sys.argv[2], sys.argv[3:])
+    if sys.argv[1] == "check-focus":
+        return check_focus(int(sys.argv[2]), *sys.argv[3:8])
     return check(int(sys.argv[2]), *sys.argv[3:7])
 
 

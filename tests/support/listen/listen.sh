@@ -13,9 +13,9 @@ can_listen() {
     done
 }
 
-# Starts an X server, a session bus and the accessibility bus on it, with every file in the
-# folder $1: programs started after it are read through Qt's bridge as a screen reader reads
-# them. Every process started here carries LISTEN_ID in its environment, so that
+# Starts an X server (WIDTHxHEIGHT as $2, 1280x1024 unless told), a session bus and the
+# accessibility bus on it, with every file in the folder $1: programs started after it are read
+# through Qt's bridge as a screen reader reads them. Every process started here carries LISTEN_ID in its environment, so that
 # stop_listening ends them all and nothing else.
 start_accessibility_bus() {
     local folder=$1
@@ -26,7 +26,7 @@ start_accessibility_bus() {
     unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS SESSION_MANAGER XAUTHORITY DBUS_SESSION_BUS_PID NO_AT_BRIDGE
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 GDK_BACKEND=x11
-    start_private_x 1280x1024 || return 1
+    start_private_x "${2:-1280x1024}" || return 1
     # The bus stays this shell's child, not a daemon of its own: a test ended by its timeout,
     # which runs no trap, still takes it and what it started (dconf) with it.
     dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --print-address=3 \
