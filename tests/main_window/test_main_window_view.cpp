@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -161,6 +162,26 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(QString("piece %1 at %2:%3").arg(i).arg(ratio).arg(faults)));
             QCOMPARE(seen.pixelColor(w / 2, 2 * line + 1), face);  // the face itself, within
         }
+
+        // Where one piece stands on another, as the window draws them together: the upper one's
+        // black line, then the lower one's white one, each whole.
+        const QImage window = game.view.grab().toImage();
+        const auto onScreen = [&](int logical) { return int(std::lround(logical * ratio)); };
+        QString seams;
+        for (int upper = 0; upper < kPieceCount; ++upper)
+            for (int lower = 0; lower < kPieceCount; ++lower) {
+                const QRect a(testing::piece(game.view, upper)->mapTo(&game.view, QPoint()), testing::piece(game.view, upper)->size());
+                const QRect b(testing::piece(game.view, lower)->mapTo(&game.view, QPoint()), testing::piece(game.view, lower)->size());
+                const int left = std::max(a.left(), b.left()) + 3, right = std::min(a.right(), b.right()) - 3;
+                if (a.bottom() + 1 != b.top() || left > right)
+                    continue;
+                const int seam = onScreen(b.top());
+                for (int x = onScreen(left); x < onScreen(right); ++x)
+                    for (const auto &[y, colour] : {std::pair{seam - 1, QColor(Qt::black)}, std::pair{seam, QColor(Qt::white)}})
+                        if (window.pixelColor(x, y) != colour && seams.size() < 200)
+                            seams += QString(" %1 over %2 at (%3,%4)").arg(upper).arg(lower).arg(x).arg(y);
+            }
+        QVERIFY2(seams.isEmpty(), qPrintable(QString("at %1:%2").arg(ratio).arg(seams)));
 
         auto *board = game.view.findChild<BoardBackground *>();
         QVERIFY(board);

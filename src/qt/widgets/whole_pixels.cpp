@@ -8,14 +8,31 @@
 
 namespace trabadillo {
 
+namespace {
+
+// Where the widget's corner falls among the screen's pixels: at a fractional scale, a widget
+// placed at a whole pixel of the design can begin part-way into one of the screen's.
+QPointF cornerOnTheScreen(const QPainter &painter) { return painter.deviceTransform().map(QPointF(0, 0)); }
+
+}  // namespace
+
 WholePixels::WholePixels(QPainter &painter, const QWidget &widget)
     : m_painter(painter)
     , m_ratio(painter.deviceTransform().m11())  // the screen's, or that of a picture taken of the widget
-    , m_area(0, 0, int(std::lround(widget.width() * m_ratio)), int(std::lround(widget.height() * m_ratio)))
     , m_line(std::max(1, int(std::floor(m_ratio))))
 {
+    // The widget fills the screen's pixels from its corner's, rounded, to its far corner's,
+    // rounded: a neighbour that begins where it ends begins at the same pixel, so that neither
+    // covers the other's edge and no pixel between them is left out.
+    const QPointF corner = cornerOnTheScreen(painter);
+    const QPoint start(int(std::lround(corner.x())), int(std::lround(corner.y())));
+    const QPoint end(int(std::lround(corner.x() + widget.width() * m_ratio)),
+                     int(std::lround(corner.y() + widget.height() * m_ratio)));
+    m_area = QRect(QPoint(0, 0), QSize(end.x() - start.x(), end.y() - start.y()));
     m_painter.save();
-    m_painter.setWorldTransform(QTransform::fromScale(1 / m_ratio, 1 / m_ratio));
+    // The screen's pixels, counted from the one the widget begins at.
+    const QPointF shift = QPointF(start) - corner;
+    m_painter.setWorldTransform(QTransform(1 / m_ratio, 0, 0, 1 / m_ratio, shift.x() / m_ratio, shift.y() / m_ratio));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
