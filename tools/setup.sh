@@ -12,6 +12,7 @@ packages=(
     qt6-translations-l10n   # Qt's own Spanish texts; only a recommendation of the Qt packages
     libgl-dev               # Qt6Gui's CMake package asks for OpenGL headers
     libxcb1-dev pkgconf     # asking an X11 window manager for the window's frame
+    libwayland-dev          # asking a Wayland display, before Qt does, whether it can serve
     fonts-dejavu-core       # a sans-serif face for every label and piece
     fonts-liberation2       # Arial's metrics, so the about window's texts fit as drawn
     xdg-utils               # lets the help page and the links reach the browser and mail program

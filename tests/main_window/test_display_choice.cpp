@@ -23,9 +23,13 @@ private slots:
         QTest::addColumn<QString>("failure");  // the start of the line, or empty
         const auto facts = [](bool xNamed, bool xAnswers, bool waylandNamed, bool waylandSupported,
                               bool waylandAnswers) {
-            return DisplayFacts{.chosenPlatform = {}, .xDisplayNamed = xNamed, .xDisplayReachable = xAnswers,
-                                .waylandNamed = waylandNamed, .waylandSupported = waylandSupported,
-                                .waylandReachable = waylandAnswers};
+            DisplayFacts made;
+            made.xDisplayNamed = xNamed;
+            made.xDisplayReachable = xAnswers;
+            made.waylandNamed = waylandNamed;
+            made.waylandSupported = waylandSupported;
+            made.waylandReachable = waylandAnswers;
+            return made;
         };
         QTest::newRow("X11 desktop") << facts(true, true, false, false, false) << "xcb" << "";
         QTest::newRow("Wayland desktop with Xwayland") << facts(true, true, true, true, true) << "xcb" << "";
@@ -43,6 +47,24 @@ private slots:
             << "trabadillo: the X display named by DISPLAY does not answer";
         QTest::newRow("no graphical session") << facts(false, false, false, false, false) << ""
                                               << "trabadillo: no graphical session";
+        DisplayFacts refused = facts(true, false, false, false, false);
+        refused.xRefusal = "Authorization required, but no authorization protocol specified";
+        QTest::newRow("an X display that refuses the game, in its own words")
+            << refused << ""
+            << "trabadillo: the X display named by DISPLAY refuses the game: Authorization required, but no";
+        refused.waylandNamed = refused.waylandSupported = refused.waylandReachable = true;
+        QTest::newRow("an X display that refuses the game, Wayland there") << refused << "wayland" << "";
+        DisplayFacts noScreen = facts(true, false, false, false, false);
+        noScreen.xScreenMissing = true;
+        QTest::newRow("an X screen the server does not have")
+            << noScreen << "" << "trabadillo: the X display named by DISPLAY has no such screen";
+        DisplayFacts lacking = facts(false, false, true, true, false);
+        lacking.waylandLacks = true;
+        QTest::newRow("a compositor that offers no windows")
+            << lacking << "" << "trabadillo: the Wayland display named by WAYLAND_DISPLAY offers no windows";
+        DisplayFacts starved = facts(true, true, false, false, false);
+        starved.starved = true;
+        QTest::newRow("no thread to be had") << starved << "" << "trabadillo: the system allows the game no thread";
         DisplayFacts chosen = facts(false, false, false, false, false);
         chosen.chosenPlatform = "offscreen";
         QTest::newRow("the player's own platform, whatever there is") << chosen << "" << "";

@@ -2,8 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -27,6 +32,27 @@ bool named(const char *variable)
     return value && *value;
 }
 
+// Qt draws with threads of its own and the libraries of its display plugin, loaded as it starts,
+// as the X display's question needs a thread: where a limit on processes or on memory (ulimit
+// -u, ulimit -v) allows no thread, or too little room for them, Qt would abort, or wait for a
+// thread it could not start. Measured: Qt comes up with about 30 MB more than a thread here
+// needs; 48 MB leaves it a margin.
+constexpr std::size_t kRoomQtNeeds = 48u << 20;
+
+bool roomForQt()
+{
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error &) {
+        return false;
+    }
+    void *room = ::mmap(nullptr, kRoomQtNeeds, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    ::munmap(room, kRoomQtNeeds);
+    return true;
+}
+
 bool qtHasWayland()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
@@ -39,6 +65,10 @@ DisplayChoice chooseDisplay(const DisplayFacts &facts)
 {
     if (!facts.chosenPlatform.empty())
         return {};  // the player's choice, Qt's own words if it cannot be had
+    if (facts.starved)
+        return {.platform = {},
+                .failure = "trabadillo: the system allows the game no thread, or too little memory to draw "
+                           "(a limit on processes or memory: ulimit -u, ulimit -v)"};
     if (facts.xDisplayReachable)
         return {.platform = "xcb", .failure = {}};
     if (facts.waylandNamed && facts.waylandSupported && facts.waylandReachable)
@@ -48,10 +78,19 @@ DisplayChoice chooseDisplay(const DisplayFacts &facts)
         return {.platform = {},
                 .failure = "trabadillo: this Wayland session has no X display (DISPLAY) and Qt's Wayland support "
                            "(qt6-wayland) is not installed"};
+    if (facts.waylandNamed && !facts.xDisplayNamed && facts.waylandLacks)
+        return {.platform = {},
+                .failure = "trabadillo: the Wayland display named by WAYLAND_DISPLAY offers no windows to draw in "
+                           "(wl_compositor, xdg_wm_base), and there is no X display (DISPLAY)"};
     if (facts.waylandNamed && !facts.xDisplayNamed)
         return {.platform = {},
                 .failure = "trabadillo: WAYLAND_DISPLAY names no Wayland display of this user's that answers, "
                            "and there is no X display (DISPLAY)"};
+    // The server's words, cleaned of what could steer a terminal, are its answer.
+    if (facts.xDisplayNamed && !facts.xRefusal.empty())
+        return {.platform = {}, .failure = "trabadillo: the X display named by DISPLAY refuses the game: " + facts.xRefusal};
+    if (facts.xDisplayNamed && facts.xScreenMissing)
+        return {.platform = {}, .failure = "trabadillo: the X display named by DISPLAY has no such screen"};
     if (facts.xDisplayNamed)
         return {.platform = {}, .failure = "trabadillo: the X display named by DISPLAY does not answer"};
     return {.platform = {},
@@ -66,12 +105,24 @@ DisplayFacts displayFacts()
     facts.chosenPlatform = chosen ? chosen : "";
     facts.xDisplayNamed = named("DISPLAY");
     facts.waylandNamed = named("WAYLAND_DISPLAY");
-    if (facts.chosenPlatform.empty()) {
-        facts.xDisplayReachable = facts.xDisplayNamed && holdXDisplayConnection(kAnswerDeadline);
-        facts.waylandSupported = facts.waylandNamed && qtHasWayland();
-        // Asked only when it may be chosen: X goes first.
-        facts.waylandReachable = !facts.xDisplayReachable && facts.waylandSupported
-                                 && waylandDisplayAnswers(kAnswerDeadline);
+    if (!facts.chosenPlatform.empty())
+        return facts;
+    facts.starved = !roomForQt();
+    if (facts.starved)
+        return facts;
+    if (facts.xDisplayNamed) {
+        const XDisplayAnswer x = holdXDisplayConnection(kAnswerDeadline);
+        facts.xDisplayReachable = x.kind == XDisplayAnswer::Kind::Answers;
+        facts.xRefusal = x.kind == XDisplayAnswer::Kind::Refused ? x.reason : std::string();
+        facts.xScreenMissing = x.kind == XDisplayAnswer::Kind::NoSuchScreen;
+        facts.starved = x.kind == XDisplayAnswer::Kind::NoThread;
+    }
+    facts.waylandSupported = facts.waylandNamed && qtHasWayland();
+    // Asked only when it may be chosen: X goes first.
+    if (!facts.xDisplayReachable && facts.waylandSupported) {
+        const WaylandAnswer wayland = askWaylandDisplay(kAnswerDeadline);
+        facts.waylandReachable = wayland == WaylandAnswer::Serves;
+        facts.waylandLacks = wayland == WaylandAnswer::Lacks;
     }
     return facts;
 }

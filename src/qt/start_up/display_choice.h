@@ -21,7 +21,13 @@ struct DisplayFacts {
     bool xDisplayReachable = false;
     bool waylandNamed = false;  // WAYLAND_DISPLAY
     bool waylandSupported = false;  // Qt's Wayland platform is installed
-    bool waylandReachable = false;  // a compositor of this user's answers there
+    bool waylandReachable = false;  // a compositor of this user's answers there, and serves
+    // Why the X display cannot serve, where it says more than its silence: its own words when
+    // it refuses the game, or that it has no such screen.
+    std::string xRefusal;
+    bool xScreenMissing = false;
+    bool waylandLacks = false;  // its compositor answers, but offers no surfaces or windows
+    bool starved = false;  // the system allows the game no thread, or too little memory for Qt's
 };
 
 DisplayChoice chooseDisplay(const DisplayFacts &facts);

@@ -1,7 +1,8 @@
 #include "qt/start_up/wayland_display_probe.h"
 
 #include <cerrno>
-#include <cstdint>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 namespace trabadillo {
 
@@ -54,60 +56,106 @@ bool waitFor(int socket, short events, Clock::time_point end)
     return ready == 1 && (watched.revents & events) != 0;
 }
 
-bool connected(int socket, const std::string &path, Clock::time_point end)
+// A socket connected to `path` in time, or -1. Made by hand, not by wl_display_connect(), for the
+// deadline: a compositor too busy to take anyone would hold a blocking connect.
+int connectedSocket(const std::string &path, Clock::time_point end)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return false;
+        return -1;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return -1;
     if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
-        return true;
-    if (errno != EINPROGRESS || !waitFor(socket, POLLOUT, end))
-        return false;  // refused, or a compositor too busy to take anyone (EAGAIN)
+        return socket;
     int error = 0;
     socklen_t size = sizeof error;
-    return ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    if (errno == EINPROGRESS && waitFor(socket, POLLOUT, end)
+        && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+        return socket;
+    ::close(socket);  // refused, or a compositor too busy to take anyone (EAGAIN)
+    return -1;
 }
 
-// Wayland's first request of every client, wl_display.sync: object 1 (the display), opcode 0,
-// a message of 12 bytes, asking for a new callback object 2. A compositor answers with an event
-// for object 1 (delete_id) or 2 (done); anything else on the socket is no compositor.
-bool compositorAnswers(int socket, Clock::time_point end)
+// What the compositor offers that the game draws with.
+struct Offered {
+    bool compositor = false;  // surfaces
+    bool windows = false;     // a shell to show them as windows in
+    bool answered = false;
+};
+
+void globalOffered(void *data, wl_registry *, uint32_t, const char *interface, uint32_t)
 {
-    const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
-    if (::send(socket, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync))
+    auto *offered = static_cast<Offered *>(data);
+    offered->compositor = offered->compositor || std::strcmp(interface, "wl_compositor") == 0;
+    offered->windows = offered->windows || std::strcmp(interface, "xdg_wm_base") == 0;
+}
+void globalWithdrawn(void *, wl_registry *, uint32_t) {}
+constexpr wl_registry_listener kRegistryListener{globalOffered, globalWithdrawn};
+
+void answered(void *data, wl_callback *, uint32_t) { static_cast<Offered *>(data)->answered = true; }
+constexpr wl_callback_listener kAnsweredListener{answered};
+
+// Wayland's library would write what goes wrong with a compositor to standard error: the game
+// says it in its own line instead. Afterwards Qt's dealings with the compositor are written as
+// the library writes them by itself.
+void quiet(const char *, va_list) {}
+void toStandardError(const char *format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
+
+// The registry's globals, then the answer to a sync sent after asking for them, read as they
+// come until `end`.
+bool readTheOffer(wl_display *display, Offered &offered, Clock::time_point end)
+{
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_callback *sync = wl_display_sync(display);
+    if (!registry || !sync)
         return false;
-    std::uint32_t event[2] = {};
-    std::size_t received = 0;
-    while (received < sizeof event) {
-        if (!waitFor(socket, POLLIN, end))
+    wl_registry_add_listener(registry, &kRegistryListener, &offered);
+    wl_callback_add_listener(sync, &kAnsweredListener, &offered);
+    const int socket = wl_display_get_fd(display);
+    bool readable = true;
+    while (!offered.answered && readable) {
+        while (wl_display_prepare_read(display) != 0)
+            if (wl_display_dispatch_pending(display) < 0)
+                return false;
+        const bool sent = wl_display_flush(display) >= 0 || errno == EAGAIN;
+        readable = sent && waitFor(socket, POLLIN, end);
+        if (!readable) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
             return false;
-        const ssize_t got = ::recv(socket, reinterpret_cast<char *>(event) + received, sizeof event - received, 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
-            return false;  // hung up, or not a socket to read from
-        received += std::size_t(got);
     }
-    const std::uint32_t size = event[1] >> 16;
-    return (event[0] == 1 || event[0] == 2) && size >= 8;
+    wl_callback_destroy(sync);
+    wl_registry_destroy(registry);
+    return offered.answered && wl_display_get_error(display) == 0;
 }
 
 }  // namespace
 
-bool waylandDisplayAnswers(std::chrono::milliseconds deadline)
+WaylandAnswer askWaylandDisplay(std::chrono::milliseconds deadline)
 {
     const Clock::time_point end = Clock::now() + deadline;
     const std::string path = socketPath();
     if (path.empty() || !isOwnSocket(path))
-        return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        return WaylandAnswer::Nowhere;
+    const int socket = connectedSocket(path, end);
     if (socket < 0)
-        return false;
-    const bool answers = connected(socket, path, end) && compositorAnswers(socket, end);
-    ::close(socket);
-    return answers;
+        return WaylandAnswer::Nowhere;
+    wl_log_set_handler_client(quiet);
+    // The display takes the socket, and closes it, failing or not.
+    wl_display *display = wl_display_connect_to_fd(socket);
+    Offered offered;
+    const bool answers = display && readTheOffer(display, offered, end);
+    if (display)
+        wl_display_disconnect(display);
+    wl_log_set_handler_client(toStandardError);
+    if (!answers)
+        return WaylandAnswer::Nowhere;
+    return offered.compositor && offered.windows ? WaylandAnswer::Serves : WaylandAnswer::Lacks;
 }
 
 }  // namespace trabadillo

@@ -5,12 +5,24 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace trabadillo {
 
-// True once the display has answered within `deadline`, its connection then held; false when
-// it refuses, or accepts and stays silent that long (a stopped server, a stuck remote one).
-bool holdXDisplayConnection(std::chrono::milliseconds deadline);
+struct XDisplayAnswer {
+    enum class Kind {
+        Answers,       // its connection held
+        Silent,        // refused the connection, hung up, or said nothing in time
+        Refused,       // it answered that the game may not draw there
+        NoSuchScreen,  // DISPLAY names a screen it does not have
+        NoThread,      // no thread could be made to ask it in
+    };
+    Kind kind = Kind::Silent;
+    std::string reason;  // the server's own words, when it refused, cleaned for a terminal
+};
+
+// Once the display has answered within `deadline`, its connection held, and its screen there.
+XDisplayAnswer holdXDisplayConnection(std::chrono::milliseconds deadline);
 
 // Hangs up the connection held, once Qt holds its own.
 void releaseXDisplayConnection();
