@@ -22,7 +22,8 @@ mkdir "$tree"
 sed -e '/^#/d' -e '/^$/d' -e 's|/$||' -e 's|^/||' -e 's|^|./|' "$source_dir/.gitignore" >"$work/generated"
 tar -C "$source_dir" --anchored --exclude=./.git --exclude-from="$work/generated" -cf - . | tar -C "$tree" -xf -
 tar -C "$work" --exclude="trabadillo-$upstream/debian" -czf "$work/trabadillo_$upstream.orig.tar.gz" "trabadillo-$upstream"
-(cd "$tree" && dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage"; }
+# As many jobs as the suite gives each of its tests, not the machine's every processor.
+(cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=4" dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage"; }
 deb=$(ls "$work"/trabadillo_*_*.deb)
 [ -f "$work/trabadillo_$version.dsc" ] || fail "no source package"
 grep -q "tests passed" "$work/build.log" || fail "the package build ran no tests"

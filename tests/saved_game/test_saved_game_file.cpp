@@ -1,5 +1,7 @@
 // The saved-game file on a real disk: replaced whole or not at all.
 #include <QTest>
+
+#include <ctime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -599,25 +601,30 @@ private slots:
             QCOMPARE(::link(others[n % 4].constData(), QFile::encodeName(big.filePath(name)).constData()), 0);
         }
         const auto ms = [](qint64 nanoseconds) { return double(nanoseconds) / 1e6; };
-        const auto medianSave = [](const QString &folder) {
+        // The processor time this thread spends, the kernel's work for it included: what reading
+        // a folder again would cost, and what the rest of a busy machine leaves alone.
+        const auto spent = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+        };
+        const auto medianSave = [&spent](const QString &folder) {
             QtSavedGameFile file(QDir(folder).filePath("Trabadillo.ini"));
-            QElapsedTimer first;
-            first.start();
+            const qint64 firstStart = spent();
             file.replace(kSolvedFile);
-            const qint64 firstTime = first.nsecsElapsed();
+            const qint64 firstTime = spent() - firstStart;
             std::vector<qint64> times;
             for (int n = 0; n < 15; ++n) {
-                QElapsedTimer timer;
-                timer.start();
+                const qint64 start = spent();
                 file.replace(n % 2 ? kSolvedFile : kStartLayoutFile);
-                times.push_back(timer.nsecsElapsed());
+                times.push_back(spent() - start);
             }
             std::nth_element(times.begin(), times.begin() + 7, times.end());
             return std::pair(firstTime, times[7]);
         };
         const auto [emptyFirst, emptyTime] = medianSave(empty.path());
         const auto [bigFirst, bigTime] = medianSave(big.path());
-        qInfo("a save: %.2f ms in an empty folder, %.2f ms among 200,000 names (first saves: %.2f ms, %.2f ms)",
+        qInfo("a save: %.2f ms of processor time in an empty folder, %.2f ms among 200,000 names (first saves: %.2f ms, %.2f ms)",
               ms(emptyTime), ms(bigTime), ms(emptyFirst), ms(bigFirst));
         QVERIFY2(bigTime < 3 * emptyTime + 10'000'000, "a save in a big folder reads it again");
     }
