@@ -139,6 +139,14 @@ def near(a, b, slack):
     return all(abs(p - q) <= slack for p, q in zip(a, b))
 
 
+def misplaced(scale, box, corner, scaled_box, scaled_corner):
+    """None when `scaled_box` is `box` at `scale` from its window's corner, in place and size;
+    else what was said and what is drawn, each as place from the corner and size."""
+    expected = [scale * (box[0] - corner[0]), scale * (box[1] - corner[1]), scale * box[2], scale * box[3]]
+    seen = [scaled_box[0] - scaled_corner[0], scaled_box[1] - scaled_corner[1], scaled_box[2], scaled_box[3]]
+    return None if near(seen, expected, 2) else (seen, expected)
+
+
 def check(scale, plain_windows, plain_dump, scaled_windows, scaled_dump):
     faults = []
     plain, scaled = read(plain_dump), read(scaled_dump)
@@ -156,13 +164,10 @@ def check(scale, plain_windows, plain_dump, scaled_windows, scaled_dump):
             faults.append(f"{role} {name!r} ({path}) is on the screen at scale 1 only")
             continue
         compared += 1
-        corner, scaled_corner = plain[window][2], scaled[window][2]
-        expected = [scale * (box[0] - corner[0]), scale * (box[1] - corner[1]), scale * box[2], scale * box[3]]
-        found = scaled[path][2]
-        seen = [found[0] - scaled_corner[0], found[1] - scaled_corner[1], found[2], found[3]]
-        if not near(seen, expected, 2):
-            faults.append(f"at scale {scale}, {role} {name!r} is said to be at {seen} in its window "
-                          f"(place and size); it is drawn at {expected}")
+        wrong = misplaced(scale, box, plain[window][2], scaled[path][2], scaled[window][2])
+        if wrong:
+            faults.append(f"at scale {scale}, {role} {name!r} is said to be at {wrong[0]} in its window "
+                          f"(place and size); it is drawn at {wrong[1]}")
     for fault in faults:
         print(fault)
     print(f"{compared} controls compared")
@@ -205,12 +210,11 @@ def check_focus(scale, plain_focus, plain_dump, scaled_focus, scaled_dump, windo
         faults.append(f"the focus went elsewhere at scale {scale}: {[w for w, _ in plain]} and {[w for w, _ in scaled]}")
     else:
         for (who, box), (_, scaled_box) in zip(plain, scaled):
-            b, s_b = [int(n) for n in box.split()], [int(n) for n in scaled_box.split()]
-            expected = [scale * (b[0] - corner[0]), scale * (b[1] - corner[1]), scale * b[2], scale * b[3]]
-            seen = [s_b[0] - scaled_corner[0], s_b[1] - scaled_corner[1], s_b[2], s_b[3]]
-            if not near(seen, expected, 2):
-                faults.append(f"at scale {scale} the focus event's {who} is said to be at {seen} from its "
-                              f"window's corner (place and size); it is drawn at {expected}")
+            wrong = misplaced(scale, [int(n) for n in box.split()], corner,
+                              [int(n) for n in scaled_box.split()], scaled_corner)
+            if wrong:
+                faults.append(f"at scale {scale} the focus event's {who} is said to be at {wrong[0]} from its "
+                              f"window's corner (place and size); it is drawn at {wrong[1]}")
     for fault in faults:
         print(fault)
     print(f"{len(plain)} focus events compared")
