@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#if TRABADILLO_ASKS_WAYLAND
 #include "qt/start_up/wayland_display_probe.h"
+#endif
 #include "qt/start_up/x_display_probe.h"
 
 namespace trabadillo {
@@ -53,11 +55,13 @@ bool roomForQt()
     return true;
 }
 
+#if TRABADILLO_ASKS_WAYLAND
 bool qtHasWayland()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
     return !platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty();
 }
+#endif
 
 }  // namespace
 
@@ -76,8 +80,8 @@ DisplayChoice chooseDisplay(const DisplayFacts &facts)
     // The values are never repeated: they may hold anything, a terminal's commands included.
     if (facts.waylandNamed && !facts.xDisplayNamed && !facts.waylandSupported)
         return {.platform = {},
-                .failure = "trabadillo: this Wayland session has no X display (DISPLAY) and Qt's Wayland support "
-                           "(qt6-wayland) is not installed"};
+                .failure = "trabadillo: this Wayland session has no X display (DISPLAY), and Qt's Wayland support "
+                           "(qt6-wayland) is not installed or the game was built without libwayland-client"};
     if (facts.waylandNamed && !facts.xDisplayNamed && facts.waylandLacks)
         return {.platform = {},
                 .failure = "trabadillo: the Wayland display named by WAYLAND_DISPLAY offers no windows to draw in "
@@ -117,6 +121,7 @@ DisplayFacts displayFacts()
         facts.xScreenMissing = x.kind == XDisplayAnswer::Kind::NoSuchScreen;
         facts.starved = x.kind == XDisplayAnswer::Kind::NoThread;
     }
+#if TRABADILLO_ASKS_WAYLAND
     facts.waylandSupported = facts.waylandNamed && qtHasWayland();
     // Asked only when it may be chosen: X goes first.
     if (!facts.xDisplayReachable && facts.waylandSupported) {
@@ -124,6 +129,7 @@ DisplayFacts displayFacts()
         facts.waylandReachable = wayland == WaylandAnswer::Serves;
         facts.waylandLacks = wayland == WaylandAnswer::Lacks;
     }
+#endif
     return facts;
 }
 
