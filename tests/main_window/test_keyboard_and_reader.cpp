@@ -595,7 +595,8 @@ private slots:
                 return false;
             }
         } counter;
-        notice->installEventFilter(&counter);
+        for (QWidget *panel : notice->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            panel->installEventFilter(&counter);
 
         QVERIFY(game.tabTo(testing::piece(game.view, 0)));
         game.press(Qt::Key_Space);
@@ -611,16 +612,24 @@ private slots:
         game.press(Qt::Key_Up);
         QCOMPARE(spoken.last().at(0).toString(), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 
-        // The sentence is the notice's one label, which a braille display shows; the notice has
-        // no name, which would be spoken before the label again. Where Qt announces, the notice
-        // stays on the screen for the reader's review, and is no notification, which Orca would
-        // present as it came into view.
-        QAccessibleInterface *heard = reader(notice);
+        // The sentence is the one label of the notice that told it, which a braille display
+        // shows; that notice has no name, which would be spoken before the label again. Where Qt
+        // announces, the one notice stays on the screen for the reader's review, and is no
+        // notification, which Orca would present as it came into view; before, two take turns,
+        // so that two sentences told at once stay two.
+        QAccessibleInterface *container = reader(notice);
+        QCOMPARE(container->childCount(), TRABADILLO_QT_ANNOUNCES ? 1 : 2);
+        QAccessibleInterface *heard = nullptr;
+        for (int i = 0; i < container->childCount(); ++i) {
+            QAccessibleInterface *panel = container->child(i);
+            QCOMPARE(panel->childCount(), 1);
+            if (panel->child(0)->text(QAccessible::Name) == "Ficha 6 a columna 5, fila 2. Pasos: 2")
+                heard = panel;
+        }
+        QVERIFY(heard);
         QCOMPARE(heard->role(), TRABADILLO_QT_ANNOUNCES ? QAccessible::Grouping : QAccessible::Notification);
         QCOMPARE(heard->text(QAccessible::Name), QString());
-        QCOMPARE(heard->childCount(), 1);
         QCOMPARE(heard->child(0)->role(), QAccessible::StaticText);
-        QCOMPARE(heard->child(0)->text(QAccessible::Name), "Ficha 6 a columna 5, fila 2. Pasos: 2");
 #if TRABADILLO_QT_ANNOUNCES
         QCOMPARE(counter.shows, 0);  // there all along
 #else

@@ -2,6 +2,9 @@
 // nothing on the screen: what an action of the player did ("Ficha 5 a columna 4, fila 2").
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <QWidget>
 
 // How a sentence reaches the reader. Qt 6.8 has announcements of its own, which Orca speaks as
@@ -27,7 +30,8 @@ protected:
 
 private:
     QString m_sentence;
-    QWidget *m_text = nullptr;  // the label that carries it
+    std::vector<QWidget *> m_panels;  // the notices that take turns telling it
+    std::size_t m_nextPanel = 0;
 };
 
 }  // namespace trabadillo
