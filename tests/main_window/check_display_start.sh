@@ -122,13 +122,15 @@ kill $server; wait $server 2>/dev/null || true
 
 # 5. No thread to be had: Qt would abort, the game says so first. Root's own processes are not
 # counted against a limit, so there the game runs as nobody, if nobody may run it.
+# Under the sanitizers the leak checker needs a thread of its own as the program ends.
 start_bare_x
+leaks=ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 if [ "$(id -u)" -ne 0 ]; then
     refused "no thread to be had" "the system allows the game no thread" \
-        -u WAYLAND_DISPLAY DISPLAY=$display prlimit --nproc=1 "$program"
+        -u WAYLAND_DISPLAY DISPLAY=$display "$leaks" prlimit --nproc=1 "$program"
 elif id nobody >/dev/null 2>&1 && runuser -u nobody -- test -x "$program"; then
     refused "no thread to be had" "the system allows the game no thread" \
-        -u WAYLAND_DISPLAY DISPLAY=$display runuser -u nobody -- prlimit --nproc=1 "$program"
+        -u WAYLAND_DISPLAY DISPLAY=$display "$leaks" runuser -u nobody -- prlimit --nproc=1 "$program"
 else
     echo "no thread to be had: not tried (nobody may not run $program)"
 fi

@@ -104,34 +104,41 @@ constexpr wl_callback_listener kAnsweredListener{answered};
 void quiet(const char *, va_list) {}
 void toStandardError(const char *format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
 
-// The registry's globals, then the answer to a sync sent after asking for them, read as they
-// come until `end`.
-bool readTheOffer(wl_display *display, Offered &offered, Clock::time_point end)
+// Reads what comes from the compositor until `offered` has its answer, or `end`.
+bool readUntilAnswered(wl_display *display, Offered &offered, Clock::time_point end)
 {
-    wl_registry *registry = wl_display_get_registry(display);
-    wl_callback *sync = wl_display_sync(display);
-    if (!registry || !sync)
-        return false;
-    wl_registry_add_listener(registry, &kRegistryListener, &offered);
-    wl_callback_add_listener(sync, &kAnsweredListener, &offered);
     const int socket = wl_display_get_fd(display);
-    bool readable = true;
-    while (!offered.answered && readable) {
+    while (!offered.answered) {
         while (wl_display_prepare_read(display) != 0)
             if (wl_display_dispatch_pending(display) < 0)
                 return false;
         const bool sent = wl_display_flush(display) >= 0 || errno == EAGAIN;
-        readable = sent && waitFor(socket, POLLIN, end);
-        if (!readable) {
+        if (!sent || !waitFor(socket, POLLIN, end)) {
             wl_display_cancel_read(display);
-            break;
+            return false;
         }
         if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0)
             return false;
     }
-    wl_callback_destroy(sync);
-    wl_registry_destroy(registry);
-    return offered.answered && wl_display_get_error(display) == 0;
+    return wl_display_get_error(display) == 0;
+}
+
+// The registry's globals, then the answer to a sync sent after asking for them.
+bool readTheOffer(wl_display *display, Offered &offered, Clock::time_point end)
+{
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_callback *sync = wl_display_sync(display);
+    bool answered = false;
+    if (registry && sync) {
+        wl_registry_add_listener(registry, &kRegistryListener, &offered);
+        wl_callback_add_listener(sync, &kAnsweredListener, &offered);
+        answered = readUntilAnswered(display, offered, end);
+    }
+    if (sync)
+        wl_callback_destroy(sync);
+    if (registry)
+        wl_registry_destroy(registry);
+    return answered;
 }
 
 }  // namespace
