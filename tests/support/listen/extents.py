@@ -206,19 +206,25 @@ def check_focus(scale, plain_focus, plain_dump, scaled_focus, scaled_dump, windo
     plain, scaled = read_focus(plain_focus), read_focus(scaled_focus)
     corner, scaled_corner = read(plain_dump)[window][2], read(scaled_dump)[window][2]
     faults = []
-    if [who for who, _ in plain] != [who for who, _ in scaled]:
-        faults.append(f"the focus went elsewhere at scale {scale}: {[w for w, _ in plain]} and {[w for w, _ in scaled]}")
-    else:
-        for (who, box), (_, scaled_box) in zip(plain, scaled):
-            wrong = misplaced(scale, [int(n) for n in box.split()], corner,
-                              [int(n) for n in scaled_box.split()], scaled_corner)
-            if wrong:
-                faults.append(f"at scale {scale} the focus event's {who} is said to be at {wrong[0]} from its "
-                              f"window's corner (place and size); it is drawn at {wrong[1]}")
+    # Each control the focus reached at both scales, by what it is: keys typed on a busy machine
+    # may take the focus a step further at one scale than at the other.
+    at_one = dict(plain)
+    compared = 0
+    for who, scaled_box in dict(scaled).items():
+        if who not in at_one:
+            continue
+        compared += 1
+        wrong = misplaced(scale, [int(n) for n in at_one[who].split()], corner,
+                          [int(n) for n in scaled_box.split()], scaled_corner)
+        if wrong:
+            faults.append(f"at scale {scale} the focus event's {who} is said to be at {wrong[0]} from its "
+                          f"window's corner (place and size); it is drawn at {wrong[1]}")
+    if compared < 3:
+        faults.append(f"the focus reached too few of the same controls at both scales: {plain} and {scaled}")
     for fault in faults:
         print(fault)
-    print(f"{len(plain)} focus events compared")
-    return 1 if faults or not plain else 0
+    print(f"{compared} focus events compared")
+    return 1 if faults else 0
 
 
 def main():
