@@ -76,7 +76,10 @@ def bare_wayland(client):
     """Answers wl_display.sync with its callback's done, and wl_display.get_registry with no global."""
     buffer = b""
     while True:
-        part = client.recv(4096)
+        try:
+            part = client.recv(4096)
+        except OSError:  # the client hung up: it has its answer
+            return
         if not part:
             return
         buffer += part
