@@ -14,7 +14,7 @@
 #include "qt/desktop/qt_shell.h"
 #include "qt/start_up/scale_settings.h"
 #include "qt/start_up/utf8_locale.h"
-#include "qt/widgets/accessibility_calls.h"
+#include "game_application.h"
 #include "qt/saved_game/qt_saved_game_file.h"
 
 int main(int argc, char *argv[])

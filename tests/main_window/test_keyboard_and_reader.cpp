@@ -21,7 +21,7 @@
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/design_units.h"
 #include "qt/widgets/graphical_button.h"
-#include "qt/widgets/spoken_notice.h"
+#include "qt/reader/spoken_notice.h"
 #include "qt/main_window/main_window_view.h"
 #include "support/fake_desktop.h"
 #include "support/game_checks.h"

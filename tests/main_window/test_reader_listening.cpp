@@ -18,7 +18,7 @@
 #include "qt/desktop/qt_message_boxes.h"
 #include "qt/main_window/main_window_view.h"
 #include "qt/widgets/graphical_button.h"
-#include "qt/widgets/spoken_notice.h"
+#include "qt/reader/spoken_notice.h"
 #include "support/fake_desktop.h"
 #include "support/window_parts.h"
 

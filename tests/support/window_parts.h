@@ -10,7 +10,7 @@
 #include "qt/main_window/main_window_view.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/graphical_button.h"
-#include "qt/widgets/spoken_notice.h"
+#include "qt/reader/spoken_notice.h"
 
 namespace trabadillo::testing {
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 
 #include "core/texts/spoken_texts.h"
-#include "qt/widgets/accessibility_calls.h"
+#include "qt/reader/accessibility_calls.h"
 #include "qt/widgets/click_label.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/design_units.h"
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/screen_pixel_extents.h"
 #include "qt/widgets/whole_pixels.h"
 
 namespace trabadillo {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "qt/window_manager/fixed_size_window.h"
-#include "qt/widgets/focus_back_from_menus.h"
-#include "qt/widgets/reader_pace.h"
+#include "qt/reader/focus_back_from_menus.h"
+#include "qt/reader/reader_pace.h"
 
 namespace trabadillo {
 

@@ -11,7 +11,7 @@
 
 #include "core/main_window/form1.h"
 #include "qt/main_window/menu_commands.h"
-#include "qt/widgets/described_button.h"
+#include "qt/reader/described_button.h"
 
 class QAction;
 class QDrag;

@@ -3,8 +3,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
-#include "qt/widgets/accessibility_calls.h"
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/accessibility_calls.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 namespace trabadillo {
 

@@ -1,11 +1,11 @@
-#include "qt/widgets/described_button.h"
+#include "qt/reader/described_button.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
-#include "qt/widgets/accessibility_calls.h"
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/accessibility_calls.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 namespace trabadillo {
 

@@ -7,15 +7,23 @@
 
 #include <functional>
 
-#include <QApplication>
+class QEvent;
+class QObject;
 
 namespace trabadillo {
 
-// The game's application: it knows when it is answering the accessibility bus.
-class GameApplication : public QApplication {
+// Lives while the application hands `event` to `receiver`: when that is a call of the
+// accessibility bus, actOnceReplied() holds back what it is asked to do until the call is
+// answered.
+class AnsweringTheBus {
 public:
-    GameApplication(int &argc, char **argv);
-    bool notify(QObject *receiver, QEvent *event) override;
+    AnsweringTheBus(const QObject *receiver, const QEvent *event);
+    ~AnsweringTheBus();
+    AnsweringTheBus(const AnsweringTheBus &) = delete;
+    AnsweringTheBus &operator=(const AnsweringTheBus &) = delete;
+
+private:
+    bool m_wasAnswering;
 };
 
 // Runs `act` now or, while a call of the accessibility bus is being answered, once the call

@@ -1,9 +1,9 @@
-#include "qt/widgets/control_at_point.h"
+#include "qt/reader/control_at_point.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 namespace trabadillo {
 

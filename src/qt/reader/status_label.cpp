@@ -1,8 +1,8 @@
-#include "qt/widgets/status_label.h"
+#include "qt/reader/status_label.h"
 
 #include <QAccessibleWidget>
 
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 namespace trabadillo {
 

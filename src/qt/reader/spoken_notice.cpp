@@ -1,4 +1,4 @@
-#include "qt/widgets/spoken_notice.h"
+#include "qt/reader/spoken_notice.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -6,8 +6,8 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
-#include "qt/widgets/reader_pace.h"
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/reader_pace.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 namespace trabadillo {
 

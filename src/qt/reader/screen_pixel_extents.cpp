@@ -1,4 +1,4 @@
-#include "qt/widgets/screen_pixel_extents.h"
+#include "qt/reader/screen_pixel_extents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "qt/widgets/control_at_point.h"
+#include "qt/reader/control_at_point.h"
 
 namespace trabadillo {
 

@@ -1,4 +1,4 @@
-#include "qt/widgets/reader_pace.h"
+#include "qt/reader/reader_pace.h"
 
 #include <chrono>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "qt/widgets/focus_back_from_menus.h"
+#include "qt/reader/focus_back_from_menus.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "qt/widgets/reader_pace.h"
+#include "qt/reader/reader_pace.h"
 
 namespace trabadillo {
 
