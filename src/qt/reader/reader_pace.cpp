@@ -74,14 +74,14 @@ public:
     // What it was about, while that is still there.
     QObject *object() const
     {
-        QAccessibleInterface *interface = m_id ? QAccessible::accessibleInterface(m_id) : nullptr;
-        return interface && interface->isValid() ? interface->object() : nullptr;
+        QAccessibleInterface *about = interface();
+        return about ? about->object() : nullptr;
     }
 
     void tell() const
     {
-        QAccessibleInterface *interface = m_id ? QAccessible::accessibleInterface(m_id) : nullptr;
-        if (!interface || !interface->isValid())
+        QAccessibleInterface *interface = this->interface();
+        if (!interface)
             return;
         switch (m_type) {
         case QAccessible::StateChanged: {
@@ -110,6 +110,12 @@ public:
     }
 
 private:
+    QAccessibleInterface *interface() const
+    {
+        QAccessibleInterface *found = m_id ? QAccessible::accessibleInterface(m_id) : nullptr;
+        return found && found->isValid() ? found : nullptr;
+    }
+
     QAccessible::Event m_type;
     QAccessible::Id m_id = 0;
     QAccessible::State m_states;
@@ -142,9 +148,8 @@ public:
             toTheBridge(event);
             return;
         }
-        if (news && (m_newsAfterTheFocus || focusIsInAMenu()))
+        if (news && (m_newsAfterTheFocus || focusIsInAMenu())) {
             holdTheNewsForTheFocus();
-        if (m_newsAfterTheFocus && news) {
             m_news.emplace_back(event);
             return;
         }
